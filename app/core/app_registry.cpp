@@ -1,0 +1,23 @@
+#include "core/app_registry.h"
+
+#include "services/language_service.h"
+#include "services/theme_service.h"
+
+namespace vouchly::core {
+
+StartupState startupStateFrom(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        return {};
+    }
+    return StartupState{arguments.first()};
+}
+
+void declareAppServices(AppServices& registry, const StartupState& startup) {
+    Q_UNUSED(startup); // the open-container model takes the initial path
+    registry.declare<services::LanguageService>(
+        RegistryEntry::LanguageService, [](AppServices&) { return std::make_unique<services::LanguageService>(); });
+    registry.declare<services::ThemeService>(
+        RegistryEntry::ThemeService, [](AppServices&) { return std::make_unique<services::ThemeService>(); });
+}
+
+} // namespace vouchly::core

@@ -1,0 +1,71 @@
+#include "shell/app_router.h"
+
+#include "core/refresh_notifier.h"
+#include "screens/home/home_screen.h"
+#include "widgets/common/not_found_page.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+namespace vouchly::shell {
+
+AppRouter::AppRouter(std::vector<Route> routes, QWidget* host, QObject* parent)
+    : QObject(parent), _routes(std::move(routes)), _host(host) {
+    if (!_host->layout()) {
+        auto* layout = new QVBoxLayout(_host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    connect(&core::refreshNotifier(), &core::RefreshNotifier::changed, this, &AppRouter::refresh);
+}
+
+const Route* AppRouter::_find(const QString& location) const {
+    for (const Route& route : _routes) {
+        if (route.location == location) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+void AppRouter::_show(QWidget* page) {
+    QLayout* layout = _host->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* old = item->widget(); old && old != page) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    layout->addWidget(page);
+    page->show();
+}
+
+void AppRouter::go(const QString& requested) {
+    // The platform asks for the root location at launch; the app starts on sign-in.
+    const QString location = requested == u"/" ? QString::fromLatin1(kInitialLocation) : requested;
+    const Route* route = _find(location);
+    QWidget* screen = route ? route->build() : new widgets::NotFoundPage(location);
+
+    if (route && route->insideHomeFrame) {
+        if (!_frame) {
+            _frame = new screens::HomeScreen;
+            _show(_frame);
+        }
+        _frame->setContent(screen);
+    } else {
+        _frame = nullptr;
+        _show(screen);
+    }
+    _screen = screen;
+    _location = location;
+    Q_EMIT locationChanged(location);
+}
+
+void AppRouter::refresh() {
+    if (!_location.isEmpty()) {
+        go(_location);
+    }
+}
+
+} // namespace vouchly::shell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/app_services.h"
+#include "core/navigator_key.h"
+#include "shell/app_router.h"
+
+#include <QWidget>
+
+namespace vouchly::shell {
+
+// The root view: binds theme, language and the route table, and is the UI context
+// that code outside any screen reaches through the navigator key.
+class MyApp : public QWidget, public core::UiContext {
+    Q_OBJECT
+public:
+    MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* parent = nullptr);
+    ~MyApp() override;
+
+    AppRouter& router() { return *_router; }
+
+    QString currentLocation() const override;
+    void go(const QString& location) override;
+    QCoro::Task<bool> askConfirmation(QString title, QString content, QString confirmText,
+                                      QString cancelText) override;
+    void showMessage(const QString& title, const QString& content, const QString& buttonText) override;
+    void showError(const QString& message) override;
+
+private:
+    void _applyTheme();
+
+    core::AppServices& _services;
+    QWidget* _routerHost;
+    AppRouter* _router;
+};
+
+} // namespace vouchly::shell
