@@ -22,6 +22,8 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 50
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Outside a running event loop deleteLater() would otherwise wait forever.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }

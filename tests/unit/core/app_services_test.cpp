@@ -1,3 +1,4 @@
+#include "core/app_registry.h"
 #include "core/app_services.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,17 @@ TEST_F(AppServicesTest, FailedFactoryLeavesEntryUncreatedAndRetryable) {
     fail = false;
     services.get<First>();
     EXPECT_TRUE(services.isCreated<First>());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartupStateTest, FirstArgumentIsTheInitialContainerPath) {
+    using vouchly::core::startupStateFrom;
+    EXPECT_EQ(startupStateFrom({}).initialVekPath, std::nullopt);
+    EXPECT_EQ(startupStateFrom({QStringLiteral("/a.vek"), QStringLiteral("/b.vek")}).initialVekPath,
+              QStringLiteral("/a.vek"));
 }
 
 } // namespace
