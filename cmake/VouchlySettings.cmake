@@ -25,6 +25,5 @@ function(vouchly_add_test)
         TEST_PREFIX "${ARG_LABEL}."
         PROPERTIES
             LABELS ${ARG_LABEL}
-            TIMEOUT ${ARG_TIMEOUT}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOUCHLY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VOUCHLY_BINARY_DIR=${PROJECT_BINARY_DIR}")
+            TIMEOUT ${ARG_TIMEOUT})
 endfunction()

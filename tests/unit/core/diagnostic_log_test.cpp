@@ -62,3 +62,19 @@ TEST(PlatformDetailsTest, DescribesThisMachine) {
 }
 
 } // namespace
+
+#include "core/qt_message_log.h"
+
+namespace {
+
+TEST_F(DiagnosticLogTest, ToolkitWarningsAndErrorsGoToTheLogAsErrorLines) {
+    core::installQtMessageLogger();
+    qWarning("QWidget::setLayout: Attempting to set QLayout twice");
+    qCritical("render failed");
+    qDebug("just chatter");
+    qInstallMessageHandler(nullptr);
+    EXPECT_EQ(logContents(), QByteArray("ERROR QWidget::setLayout: Attempting to set QLayout twice\n"
+                                        "ERROR render failed\n"));
+}
+
+} // namespace
