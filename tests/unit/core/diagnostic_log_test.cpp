@@ -1,5 +1,6 @@
 #include "core/diagnostic_log.h"
 #include "core/platform_details.h"
+#include "core/qt_message_log.h"
 #include "platform/fakes/fake_platform.h"
 
 #include <QFile>
@@ -62,8 +63,6 @@ TEST(PlatformDetailsTest, DescribesThisMachine) {
 }
 
 } // namespace
-
-#include "core/qt_message_log.h"
 
 namespace {
 
