@@ -7,6 +7,20 @@ function(vouchly_apply_settings target)
         QT_NO_URL_CAST_FROM_STRING
         QT_USE_QSTRINGBUILDER
         QT_NO_KEYWORDS)
+    # Sources are globbed, and with Ninja AUTOMOC does not notice a header added later:
+    # when the target's source list changes, drop its moc timestamp so moc runs again.
+    get_target_property(sources ${target} SOURCES)
+    if(sources)
+        set(source_list "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
+        set(previous "")
+        if(EXISTS "${source_list}")
+            file(READ "${source_list}" previous)
+        endif()
+        if(NOT previous STREQUAL "${sources}")
+            file(WRITE "${source_list}" "${sources}")
+            file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        endif()
+    endif()
 endfunction()
 
 # Adds a GoogleTest executable whose tests run under ctest with a layer label
