@@ -1,6 +1,7 @@
 #include "services/crypto_service.h"
 
 #include "exceptions/container_data_exception.h"
+#include "exceptions/file_access_exception.h"
 #include "services/digest.h"
 #include "services/gzip_decoder.h"
 #include "services/gzip_encoder.h"
@@ -25,14 +26,16 @@ QString hashFile(const QString& path, Digest::Algorithm algorithm) {
         return {};
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw std::runtime_error("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw exceptions::FileAccessException(exceptions::FileAccessException::Kind::Read,
+                                              "Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
     }
     Digest digest(algorithm);
     QByteArray buffer(CryptoService::chunkSize, Qt::Uninitialized);
     for (;;) {
         const qint64 count = file.read(buffer.data(), buffer.size());
         if (count < 0) {
-            throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+            throw exceptions::FileAccessException(exceptions::FileAccessException::Kind::Read,
+                                                  "Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
         }
         if (count == 0) {
             return digest.hex();
@@ -72,7 +75,8 @@ EncryptedObject CryptoService::encryptFile(bool compressed, const QString& path,
                                            QByteArrayView key, const ChunkSink& sink) const {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw std::runtime_error("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw exceptions::FileAccessException(exceptions::FileAccessException::Kind::Read,
+                                              "Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
     }
     Digest plaintextDigest(Digest::Algorithm::Sha256);
     ObjectStreamEncryptor encryptor(key, iv, sink);
@@ -85,7 +89,8 @@ EncryptedObject CryptoService::encryptFile(bool compressed, const QString& path,
         QByteArray chunk(chunkSize, Qt::Uninitialized);
         const qint64 count = file.read(chunk.data(), chunk.size());
         if (count < 0) {
-            throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+            throw exceptions::FileAccessException(exceptions::FileAccessException::Kind::Read,
+                                                  "Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
         }
         if (count == 0) {
             break;
