@@ -3,6 +3,7 @@
 #include "models/json_codec.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QFile>
 #include <QString>
 
