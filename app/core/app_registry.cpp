@@ -1,5 +1,7 @@
 #include "core/app_registry.h"
 
+#include "services/api_service.h"
+#include "services/in_memory_session_storage.h"
 #include "services/language_service.h"
 #include "services/theme_service.h"
 
@@ -14,6 +16,12 @@ StartupState startupStateFrom(const QStringList& arguments) {
 
 void declareAppServices(AppServices& registry, const StartupState& startup) {
     Q_UNUSED(startup); // the open-container model takes the initial path
+    registry.declare<services::SessionStorage>(RegistryEntry::SessionStorage, [](AppServices&) {
+        return std::make_unique<services::InMemorySessionStorage>();
+    });
+    registry.declare<services::ApiService>(RegistryEntry::ApiService, [](AppServices& services) {
+        return std::make_unique<services::ApiService>(services.get<services::SessionStorage>());
+    });
     registry.declare<services::LanguageService>(
         RegistryEntry::LanguageService, [](AppServices&) { return std::make_unique<services::LanguageService>(); });
     registry.declare<services::ThemeService>(
