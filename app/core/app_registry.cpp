@@ -1,6 +1,9 @@
 #include "core/app_registry.h"
 
 #include "services/api_service.h"
+#include "services/challenge_helper.h"
+#include "services/crypto_service.h"
+#include "services/features_allowed_manager.h"
 #include "services/in_memory_session_storage.h"
 #include "services/language_service.h"
 #include "services/theme_service.h"
@@ -26,6 +29,15 @@ void declareAppServices(AppServices& registry, const StartupState& startup) {
         RegistryEntry::LanguageService, [](AppServices&) { return std::make_unique<services::LanguageService>(); });
     registry.declare<services::ThemeService>(
         RegistryEntry::ThemeService, [](AppServices&) { return std::make_unique<services::ThemeService>(); });
+    registry.declare<services::FeaturesAllowedManager>(RegistryEntry::FeaturesAllowedManager, [](AppServices& services) {
+        return std::make_unique<services::FeaturesAllowedManager>(services.get<services::ApiService>());
+    });
+    registry.declare<services::CryptoService>(
+        RegistryEntry::CryptoService, [](AppServices&) { return std::make_unique<services::CryptoService>(); });
+    registry.declare<services::ChallengeHelper>(RegistryEntry::ChallengeHelper, [](AppServices& services) {
+        return std::make_unique<services::ChallengeHelper>(services.get<services::ApiService>(),
+                                                           services.get<services::CryptoService>());
+    });
 }
 
 } // namespace vouchly::core

@@ -1,6 +1,10 @@
 #include "services/api_response.h"
 
+#include "exceptions/api_service_exception.h"
+
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace vouchly::services {
 
@@ -34,6 +38,14 @@ QByteArray ApiResponse::header(const QByteArray& name) const {
 }
 
 QString ApiResponse::text() const { return decodeBodyText(body, header("Content-Type")); }
+
+models::Json ApiResponse::json() const { return models::Json::parse(text().toStdString()); }
+
+void ApiResponse::expectStatus(std::initializer_list<int> successStatuses, const QString& failureText) const {
+    if (std::find(successStatuses.begin(), successStatuses.end(), statusCode) == successStatuses.end()) {
+        throw exceptions::ApiServiceException(failureText, statusCode, text());
+    }
+}
 
 QString decodeBodyText(const QByteArray& body, const QByteArray& contentType) {
     const QByteArray charset = charsetOf(contentType);

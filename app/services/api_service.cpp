@@ -4,8 +4,10 @@
 #include "core/navigator_key.h"
 #include "core/platform_details.h"
 #include "exceptions/plain_exception.h"
+#include "models/login_response.h"
 #include "platform/platform.h"
 #include "services/environment_proxy_factory.h"
+#include "services/jwt_payload.h"
 #include "services/network_reply_reading.h"
 #include "services/server_address.h"
 #include "services/user_agent.h"
@@ -13,6 +15,7 @@
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +67,53 @@ QCoro::Task<> ApiService::logout() {
                                kLastNameKey}) {
         co_await _sessionStorage.deleteKey(key);
     }
+}
+
+QCoro::Task<models::ResetPasswordChallengeResponse> ApiService::requestPasswordResetChallenge() {
+    const ApiResponse response = co_await _sendRequest(HttpMethod::Get, _url(u"/api/v1/auth/work-challenge"_s));
+    response.expectStatus({200}, u"Failed to request password reset challenge"_s);
+    co_return models::ResetPasswordChallengeResponse::fromJson(response.json());
+}
+
+QCoro::Task<> ApiService::login(models::LoginRequest request) {
+    const ApiResponse response =
+        co_await _sendRequest(HttpMethod::Post, _url(u"/api/v1/auth/login"_s), request.toJson());
+    response.expectStatus({200}, u"Failed to login"_s);
+
+    const models::Json answer = response.json();
+    const auto isPresent = [&answer](const char* key) {
+        return answer.is_object() && answer.contains(key) && !answer[key].is_null();
+    };
+    if (!isPresent("jwt") || !isPresent("user_id")) {
+        throw exceptions::PlainException(u"Invalid response data: Missing required fields"_s);
+    }
+    // The answer's "user_id" is only required to be there: the session's user identifier
+    // is the one the token names.
+    const models::LoginResponse loginResponse = models::LoginResponse::fromJson(answer);
+    co_await _saveToken(loginResponse.jwt);
+    co_await _saveUserData(decodeJwtPayload(loginResponse.jwt));
+
+    const models::PaginatedDto<models::OrgDto> orgs = co_await getMyOrgs();
+    const models::OrgDto firstOrg = orgs.data.value(0);
+    co_await _saveOrgId(firstOrg.orgId.isNull() ? u""_s : firstOrg.orgId);
+    co_await _saveOrgName(firstOrg.name.isNull() ? u""_s : firstOrg.name);
+    co_await _saveSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces));
+
+    const std::optional<QString> orgId = co_await getOrgId();
+    if (orgId && !orgId->isEmpty()) {
+        const models::UserPermissionsDto permissions = co_await getUserPermissions();
+        co_await _sessionStorage.saveList(permissionsKey(*orgId), permissions.permissions);
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ApiService::_saveUserData(models::Json claims) {
+    // Claims are read one by one, so a claim of the wrong type fails after the ones
+    // before it were stored.
+    const models::JsonObjectReader reader(claims);
+    co_await _sessionStorage.save(kUserIdKey, reader.optionalText("UserId").value_or(u""_s));
+    co_await _sessionStorage.save(kFirstNameKey, reader.optionalText("FirstName").value_or(u""_s));
+    co_await _sessionStorage.save(kLastNameKey, reader.optionalText("LastName").value_or(u""_s));
 }
 
 QCoro::Task<> ApiService::_saveToken(QString token) { return _sessionStorage.save(kTokenKey, token); }
