@@ -3,9 +3,9 @@
 #include "models/json_codec.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QFile>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 

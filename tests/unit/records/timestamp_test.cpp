@@ -12,14 +12,17 @@ using testing::utc;
 
 class Iso8601RejectionTest : public ::testing::TestWithParam<QString> {};
 
-TEST_P(Iso8601RejectionTest, IsNoTimestamp) { EXPECT_EQ(Timestamp::parseIso8601(GetParam()), std::nullopt); }
+TEST_P(Iso8601RejectionTest, IsNoTimestamp) {
+    EXPECT_EQ(Timestamp::parseIso8601(GetParam()), std::nullopt);
+}
 
 INSTANTIATE_TEST_SUITE_P(Timestamp, Iso8601RejectionTest,
                          ::testing::Values(u""_s, u"2024-13-01T00:00:00Z"_s, u"2024-02-30"_s,
                                            u"2024-05-01T24:00:00Z"_s, u"2024-05-01T10:60:00Z"_s,
                                            u"2024-5-1T10:00:00Z"_s, u"2024-05-01T10:00:00+2"_s,
-                                           u"2024-05-01Z"_s, u"2024-05-01T10:00:00 Z"_s, u"2024-05-01T10:00:00."_s,
-                                           u"May 1, 2024"_s, u"2024-05-01T10:00:00Zjunk"_s));
+                                           u"2024-05-01Z"_s, u"2024-05-01T10:00:00 Z"_s,
+                                           u"2024-05-01T10:00:00."_s, u"May 1, 2024"_s,
+                                           u"2024-05-01T10:00:00Zjunk"_s));
 
 TEST(TimestampTest, ReadsZonesAsUtcAndNoZoneAsLocalTime) {
     const auto utcTime = Timestamp::parseIso8601(u"2024-05-01T10:00:00+02:00"_s);
