@@ -89,7 +89,6 @@ AppDialog::AppDialog(QWidget* context, const QString& title, QWidget* content, c
     : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       _title(new QLabel(title, this)), _buttons(new QHBoxLayout) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(title);
     setFixedSize(size);
@@ -142,6 +141,15 @@ void AppDialog::present() {
     show();
     raise();
     activateWindow();
+}
+
+QCoro::Task<int> AppDialog::presentUntilClosed() {
+    present();
+    // The dialog goes only after the answer has been read: QCoro delivers the signal
+    // through a queued call that a deleted dialog would never receive.
+    const int result = co_await qCoro(this, &QDialog::finished);
+    deleteLater();
+    co_return result;
 }
 
 void AppDialog::reject() {
@@ -206,9 +214,7 @@ QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QStr
 QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title, QString confirmLabel,
                                          QString cancelLabel) {
     AppDialog* dialog = confirmationDialog(context, content, title, confirmLabel, cancelLabel);
-    dialog->present();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
-    co_return result == QDialog::Accepted;
+    co_return co_await dialog->presentUntilClosed() == QDialog::Accepted;
 }
 
 QCoro::Task<> showOkDialog(QWidget* context, QString content, QString title, QString buttonLabel) {
@@ -216,9 +222,7 @@ QCoro::Task<> showOkDialog(QWidget* context, QString content, QString title, QSt
 }
 
 QCoro::Task<> showOkDialog(QWidget* context, QWidget* content, QString title, QString buttonLabel) {
-    AppDialog* dialog = okDialog(context, content, title, buttonLabel);
-    dialog->present();
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await okDialog(context, content, title, buttonLabel)->presentUntilClosed();
 }
 
 } // namespace vouchly::widgets

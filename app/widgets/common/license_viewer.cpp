@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,9 +68,7 @@ LicenseViewer::LicenseViewer(QWidget* context, const QString& title, const QStri
 
 QCoro::Task<> showLicenseViewer(QWidget* context, QString title, QString revision, QString body,
                                 std::optional<QDateTime> signingDate) {
-    auto* viewer = new LicenseViewer(context, title, revision, body, signingDate);
-    viewer->present();
-    co_await qCoro(viewer, &QDialog::finished);
+    co_await (new LicenseViewer(context, title, revision, body, signingDate))->presentUntilClosed();
 }
 
 QString LicenseViewer::formatSigningDate(const QDateTime& date) { return date.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); }
