@@ -189,7 +189,6 @@ QWidget* dialogText(const QString& text) {
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* page = new QWidget;
-    page->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(text, page);
@@ -202,6 +201,7 @@ QWidget* dialogText(const QString& text) {
     layout->addWidget(label);
     layout->addStretch();
     scroll->setWidget(page);
+    page->setAutoFillBackground(false); // setWidget turned it on
     return scroll;
 }
 

@@ -38,7 +38,6 @@ QWidget* licenseContent(const QString& revision, const QString& body, const std:
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* page = new QWidget;
-    page->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 8, 0);
     layout->setSpacing(12);
@@ -54,6 +53,7 @@ QWidget* licenseContent(const QString& revision, const QString& body, const std:
     }
     layout->addStretch();
     scroll->setWidget(page);
+    page->setAutoFillBackground(false); // setWidget turned it on
     return scroll;
 }
 } // namespace

@@ -152,9 +152,9 @@ TEST_F(UiKitTest, ThemeGivesRobotoFilledButtonsOfAtLeast150By40AndRoundedFields)
     text.show();
     field.show();
     EXPECT_EQ(QFontInfo(filled.font()).family(), u"Roboto"_s);
-    EXPECT_GE(filled.sizeHint().width(), 150);
-    EXPECT_GE(filled.sizeHint().height(), 40);
-    EXPECT_LT(text.sizeHint().width(), 150) << "text buttons keep their natural width";
+    EXPECT_GE(filled.minimumWidth(), 150);
+    EXPECT_GE(filled.minimumHeight(), 40);
+    EXPECT_LT(std::max(text.minimumWidth(), text.sizeHint().width()), 150) << "text buttons keep their natural width";
     EXPECT_GE(field.sizeHint().height(), 40);
 }
 
