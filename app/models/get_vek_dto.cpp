@@ -11,7 +11,7 @@ GetVekDto GetVekDto::fromJson(const Json& json) {
     vek.description = reader.text("description");
     vek.hash = reader.text("hash");
     vek.isHosted = reader.boolean("is_hosted");
-    vek.hashsha1 = reader.text("hashsha1");
+    vek.hashSha1 = reader.text("hashsha1");
     vek.creationTimestamp = reader.dateTime("creation_timestamp");
     vek.nameIsPublic = reader.boolean("name_is_public");
     vek.descriptionIsPublic = reader.boolean("description_is_public");
@@ -31,7 +31,7 @@ Json GetVekDto::toJson() const {
         {"description", description},
         {"hash", hash},
         {"is_hosted", isHosted},
-        {"hashsha1", hashsha1},
+        {"hashsha1", hashSha1},
         {"creation_timestamp", creationTimestamp},
         {"name_is_public", nameIsPublic},
         {"description_is_public", descriptionIsPublic},

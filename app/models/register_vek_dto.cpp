@@ -26,7 +26,7 @@ Json RegisterVekDto::toJson() const {
         {"is_description_public", isDescriptionPublic},
         {"counters", nullptr},
         {"metadata", nullptr},
-        {"hashsha1", hashsha1},
+        {"hashsha1", hashSha1},
         {"send_invites", sendInvites},
     };
 }

@@ -32,7 +32,7 @@ struct RegisterVekDto {
     QList<RegisterObjectDto> objects;        // "objects", in container order
     std::optional<bool> isNamePublic;        // "is_name_public"
     std::optional<bool> isDescriptionPublic; // "is_description_public"
-    std::optional<QString> hashsha1;         // "hashsha1": SHA-1 of the finished file
+    std::optional<QString> hashSha1;         // "hashsha1": SHA-1 of the finished file
     std::optional<bool> sendInvites;         // "send_invites"
 
     Json toJson() const;

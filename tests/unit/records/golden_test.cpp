@@ -94,7 +94,7 @@ RegisterVekDto sealedBoardPack() {
     vek.objects = {annualReportObject()};
     vek.isNamePublic = true;
     vek.isDescriptionPublic = false;
-    vek.hashsha1 = u"3c363836cf4e16666669a25da280a1865c2d2874"_s;
+    vek.hashSha1 = u"3c363836cf4e16666669a25da280a1865c2d2874"_s;
     vek.sendInvites = true;
     return vek;
 }
@@ -106,7 +106,7 @@ RegisterVekDto sealedBoardPackWithoutPeople() {
     vek.creationTimestamp = utc(2024, 5, 1, 8, 0, 0);
     vek.isNamePublic = false;
     vek.isDescriptionPublic = false;
-    vek.hashsha1 = u"3c363836cf4e16666669a25da280a1865c2d2874"_s;
+    vek.hashSha1 = u"3c363836cf4e16666669a25da280a1865c2d2874"_s;
     vek.sendInvites = false;
     return vek;
 }
@@ -119,7 +119,7 @@ GetVekDto boardPackDetails() {
     vek.description = u"Papers for the May board"_s;
     vek.hash = u"2c26b46b68ffc68ff99b453c1d30413413422d706483bfa0f98a5e886266e7ae"_s;
     vek.isHosted = true;
-    vek.hashsha1 = u"3c363836cf4e16666669a25da280a1865c2d2874"_s;
+    vek.hashSha1 = u"3c363836cf4e16666669a25da280a1865c2d2874"_s;
     vek.creationTimestamp = Timestamp(utc(2024, 3, 14, 9, 26, 53, 589), 793);
     vek.nameIsPublic = true;
     vek.descriptionIsPublic = false;
