@@ -2,7 +2,7 @@
 #include "models/vek_file_header.h"
 #include "services/crypto_service.h"
 #include "services/gzip_decoder.h"
-#include "services/gzip_encoder.h"
+#include "services/parallel_gzip_encoder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ using vouchly::models::VekFileHeader;
 using vouchly::services::ChunkSource;
 using vouchly::services::CryptoService;
 using vouchly::services::GzipDecoder;
-using vouchly::services::GzipEncoder;
+using vouchly::services::ParallelGzipEncoder;
 
 // Random, truncated and bit-flipped bytes through the parsers and decoders: each either
 // succeeds or throws its documented exception; under the sanitizer build nothing may crash,
@@ -154,7 +154,7 @@ TEST_F(HostileInputTest, DamagedObjectsNeverPassVerificationWithOtherContent) {
 
 TEST_F(HostileInputTest, GunzipOfDamagedStreamsFailsCleanly) {
     QByteArray gzip;
-    GzipEncoder encoder([&gzip](const QByteArray& piece) { gzip.append(piece); });
+    ParallelGzipEncoder encoder([&gzip](const QByteArray& piece) { gzip.append(piece); });
     encoder.write(QByteArray(QByteArray("compressible, compressible, compressible ").repeated(2000) + randomBytes(3000)));
     encoder.finish();
     for (int round = 0; round < 2000; ++round) {
