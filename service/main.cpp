@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -52,8 +53,13 @@ bool parse(int argc, char** argv, CommandLine& line, bool& helpOnly) {
             line.demo = true;
             continue;
         }
+        static const std::set<std::string> withValue = {"--db", "--seed", "--host", "--port", "--tls-cert", "--tls-key"};
+        if (!withValue.contains(flag)) {
+            std::cerr << "vouchly-service: unknown option " << flag << "; see --help\n";
+            return false;
+        }
         if (i + 1 >= argc) {
-            std::cerr << "vouchly-service: " << flag << " needs a value (or is unknown); see --help\n";
+            std::cerr << "vouchly-service: " << flag << " needs a value; see --help\n";
             return false;
         }
         const std::string value = argv[++i];
@@ -76,11 +82,8 @@ bool parse(int argc, char** argv, CommandLine& line, bool& helpOnly) {
             }
         } else if (flag == "--tls-cert") {
             line.options.tlsCertificateFile = value;
-        } else if (flag == "--tls-key") {
-            line.options.tlsKeyFile = value;
         } else {
-            std::cerr << "vouchly-service: unknown option " << flag << "; see --help\n";
-            return false;
+            line.options.tlsKeyFile = value;
         }
     }
     return true;
