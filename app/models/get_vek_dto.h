@@ -16,7 +16,7 @@ struct GetVekDto {
     QString description;
     QString hash;                // SHA-256 of the container file, as registered
     bool isHosted = false;       // the file is held in object storage
-    QString hashSha1;            // "hashsha1"
+    QString hashSha1;            // SHA-1 of the container file, as registered
     Timestamp creationTimestamp; // when the container was sealed
     bool nameIsPublic = false;
     bool descriptionIsPublic = false;

@@ -10,7 +10,8 @@ namespace vouchly::models {
 namespace {
 
 const QRegularExpression& iso8601Pattern() {
-    static const QRegularExpression pattern(
+    // One per thread: the sealing and extraction workers may read records too.
+    thread_local const QRegularExpression pattern(
         uR"(^(?<year>\d{4})-?(?<month>\d{2})-?(?<day>\d{2}))"
         uR"((?:[Tt ](?<hour>\d{2})(?::?(?<minute>\d{2})(?::?(?<second>\d{2})(?:[.,](?<fraction>\d+))?)?)?)"
         uR"((?<zone>[Zz]|(?<sign>[+-])(?<offsetHours>\d{2})(?::?(?<offsetMinutes>\d{2}))?)?)?$)"_s);

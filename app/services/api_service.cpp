@@ -94,10 +94,17 @@ QCoro::Task<> ApiService::login(models::LoginRequest request) {
     co_await _saveUserData(decodeJwtPayload(loginResponse.jwt));
 
     const models::PaginatedDto<models::OrgDto> orgs = co_await getMyOrgs();
-    const models::OrgDto firstOrg = orgs.data.value(0);
-    co_await _saveOrgId(firstOrg.orgId.isNull() ? u""_s : firstOrg.orgId);
-    co_await _saveOrgName(firstOrg.name.isNull() ? u""_s : firstOrg.name);
-    co_await _saveSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // Empty texts when the user belongs to no organisation; later organisations are not used.
+    QString orgIdToSave = u""_s;
+    QString orgNameToSave = u""_s;
+    if (!orgs.data.isEmpty()) {
+        orgIdToSave = orgs.data.first().orgId;
+        orgNameToSave = orgs.data.first().name;
+    }
+    co_await _saveOrgId(orgIdToSave);
+    co_await _saveOrgName(orgNameToSave);
+    const QString sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    co_await _saveSessionId(sessionId);
 
     const std::optional<QString> orgId = co_await getOrgId();
     if (orgId && !orgId->isEmpty()) {
@@ -111,9 +118,12 @@ QCoro::Task<> ApiService::_saveUserData(models::Json claims) {
     // Claims are read one by one, so a claim of the wrong type fails after the ones
     // before it were stored.
     const models::JsonObjectReader reader(claims);
-    co_await _sessionStorage.save(kUserIdKey, reader.optionalText("UserId").value_or(u""_s));
-    co_await _sessionStorage.save(kFirstNameKey, reader.optionalText("FirstName").value_or(u""_s));
-    co_await _sessionStorage.save(kLastNameKey, reader.optionalText("LastName").value_or(u""_s));
+    const std::pair<QString, const char*> claimKeys[] = {
+        {kUserIdKey, "UserId"}, {kFirstNameKey, "FirstName"}, {kLastNameKey, "LastName"}};
+    for (const auto& [sessionKey, claim] : claimKeys) {
+        const QString value = reader.optionalText(claim).value_or(u""_s);
+        co_await _sessionStorage.save(sessionKey, value);
+    }
 }
 
 QCoro::Task<> ApiService::_saveToken(QString token) { return _sessionStorage.save(kTokenKey, token); }

@@ -25,7 +25,11 @@ void printConsoleLine(const QString& line) { std::cout << line.toStdString() << 
 
 QCoro::Task<QString> ApiService::_sessionSegment(QString key) {
     const std::optional<QString> value = co_await _sessionStorage.get(key);
-    co_return value ? pathSegment(*value) : u"null"_s;
+    QString segment = u"null"_s;
+    if (value) {
+        segment = pathSegment(*value);
+    }
+    co_return segment;
 }
 
 QCoro::Task<models::GetVekDto> ApiService::getVekDetails(QString vekId) {

@@ -15,16 +15,15 @@ KelvarionLumoAIContent::KelvarionLumoAIContent(QWidget* parent)
     : QWidget(parent), _announcement(new QLabel(intl::S::of().labelLumoComingSoon(), this)) {
     setObjectName(u"kelvarionLumoAIContent"_s);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(48, 48, 48, 48);
+    // Wide margins keep the lines short and the text well inside the content area.
+    layout->setContentsMargins(96, 48, 96, 48);
     _announcement->setObjectName(u"kelvarionLumoComingSoon"_s);
     _announcement->setTextFormat(Qt::PlainText);
     _announcement->setWordWrap(true);
     _announcement->setAlignment(Qt::AlignCenter);
     _announcement->setFont(widgets::appFont(24));
-    _announcement->setMaximumWidth(760);
-    layout->addStretch();
-    layout->addWidget(_announcement, 0, Qt::AlignHCenter);
-    layout->addStretch(2);
+    _announcement->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addWidget(_announcement);
 }
 
 void KelvarionLumoAIContent::changeEvent(QEvent* event) {

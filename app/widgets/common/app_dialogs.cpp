@@ -89,7 +89,6 @@ AppDialog::AppDialog(QWidget* context, const QString& title, QWidget* content, c
     : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       _title(new QLabel(title, this)), _buttons(new QHBoxLayout) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(title);
     setFixedSize(size);
@@ -144,6 +143,15 @@ void AppDialog::present() {
     activateWindow();
 }
 
+QCoro::Task<int> AppDialog::presentUntilClosed() {
+    present();
+    // The dialog goes only after the answer has been read: QCoro delivers the signal
+    // through a queued call that a deleted dialog would never receive.
+    const int result = co_await qCoro(this, &QDialog::finished);
+    deleteLater();
+    co_return result;
+}
+
 void AppDialog::reject() {
     // Escape and the window system's close end up here.
     if (_closableByEscape) {
@@ -181,7 +189,6 @@ QWidget* dialogText(const QString& text) {
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* page = new QWidget;
-    page->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(text, page);
@@ -194,6 +201,7 @@ QWidget* dialogText(const QString& text) {
     layout->addWidget(label);
     layout->addStretch();
     scroll->setWidget(page);
+    page->setAutoFillBackground(false); // setWidget turned it on
     return scroll;
 }
 
@@ -206,9 +214,7 @@ QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QStr
 QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title, QString confirmLabel,
                                          QString cancelLabel) {
     AppDialog* dialog = confirmationDialog(context, content, title, confirmLabel, cancelLabel);
-    dialog->present();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
-    co_return result == QDialog::Accepted;
+    co_return co_await dialog->presentUntilClosed() == QDialog::Accepted;
 }
 
 QCoro::Task<> showOkDialog(QWidget* context, QString content, QString title, QString buttonLabel) {
@@ -216,9 +222,7 @@ QCoro::Task<> showOkDialog(QWidget* context, QString content, QString title, QSt
 }
 
 QCoro::Task<> showOkDialog(QWidget* context, QWidget* content, QString title, QString buttonLabel) {
-    AppDialog* dialog = okDialog(context, content, title, buttonLabel);
-    dialog->present();
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await okDialog(context, content, title, buttonLabel)->presentUntilClosed();
 }
 
 } // namespace vouchly::widgets

@@ -38,6 +38,9 @@ public:
 
     // Shows the dialog modally, without blocking.
     void present();
+    // Shows the dialog modally and completes with its result once it is closed; the
+    // dialog then deletes itself.
+    QCoro::Task<int> presentUntilClosed();
 
     void reject() override;
 

@@ -87,8 +87,9 @@ QString styleSheetFor(const ColorScheme& c) {
     QString sheet = uR"(
 QPushButton {
     background-color: @primary; color: @onPrimary; border: none; border-radius: 15px;
-    min-width: 118px; min-height: 40px; padding: 0px 16px; font-weight: 500;
+    min-height: 40px; padding: 0px 16px; font-weight: 500;
 }
+QPushButton[flat="false"] { min-width: 118px; }
 QPushButton:hover { background-color: @primaryHover; }
 QPushButton:pressed { background-color: @primaryPressed; }
 QPushButton[variant="secondary"] { background-color: @secondary; color: @onSecondary; }
@@ -98,7 +99,7 @@ QPushButton[variant="outlined"] { background-color: transparent; color: @primary
 QPushButton[variant="outlined"]:hover, QPushButton:flat:hover { background-color: @primaryLayer; }
 QPushButton:flat {
     background-color: transparent; color: @primary; border: none; border-radius: 20px;
-    min-width: 0px; min-height: 40px; padding: 0px 12px;
+    min-width: 40px; padding: 0px 12px;
 }
 QPushButton:flat:pressed { background-color: @primaryLayerPressed; }
 QPushButton:disabled { background-color: @disabledFill; color: @disabledText; }
@@ -122,6 +123,14 @@ QToolButton::menu-indicator { image: none; width: 0px; }
 QToolTip {
     background-color: @inverseSurface; color: @onInverseSurface; border: none; border-radius: 4px; padding: 4px 8px;
 }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0px; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0px; }
+QScrollBar::handle { background: @scrollHandle; border-radius: 3px; margin: 2px; }
+QScrollBar::handle:hover { background: @onSurfaceVariant; }
+QScrollBar::handle:vertical { min-height: 32px; }
+QScrollBar::handle:horizontal { min-width: 32px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QMenu { background-color: @surfaceContainer; color: @onSurface; border: 1px solid @outlineVariant; padding: 8px 0px; }
 QMenu::item { padding: 10px 24px 10px 16px; min-width: 112px; }
 QMenu::item:selected { background-color: @surfaceLayer; }
@@ -140,6 +149,7 @@ QMenu::separator { height: 1px; background: @outlineVariant; margin: 8px 0px; }
         {u"@onSecondary"_s, c.onSecondary},
         {u"@surfaceLayerPressed"_s, withAlpha(c.onSurface, 0.12)},
         {u"@surfaceLayer"_s, withAlpha(c.onSurface, 0.08)},
+        {u"@scrollHandle"_s, withAlpha(c.onSurfaceVariant, 0.45)},
         {u"@onSurfaceVariant"_s, c.onSurfaceVariant},
         {u"@onSurface"_s, c.onSurface},
         {u"@surfaceContainer"_s, c.surfaceContainer},

@@ -14,7 +14,7 @@ namespace vouchly::widgets {
 //   (none)        filled in the primary colour, at least 150 x 40, corner radius 15
 //   "secondary"   filled in the secondary colour
 //   "outlined"    transparent with an outline
-// A flat QPushButton (setFlat(true)) is a text button. Line and text edits are outlined
+// A flat QPushButton (setFlat(true), before the button is first shown) is a text button. Line and text edits are outlined
 // with corner radius 12.
 void applyAppTheme(bool dark);
 

@@ -76,7 +76,8 @@ void ColorBlindModeSelector::_openMenu() {
         action->setObjectName(u"colorBlindMode"_s + mode.value);
         connect(action, &QAction::triggered, this, [this, value = mode.value] { _onModeSelected(value); });
     }
-    _menu->popup(mapToGlobal(QPoint(0, height())));
+    // Right-aligned under the button, which usually sits at the right of a toolbar.
+    _menu->popup(mapToGlobal(QPoint(width() - _menu->sizeHint().width(), height())));
 }
 
 } // namespace vouchly::widgets

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +38,6 @@ QWidget* licenseContent(const QString& revision, const QString& body, const std:
     scroll->viewport()->setAutoFillBackground(false);
 
     auto* page = new QWidget;
-    page->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 8, 0);
     layout->setSpacing(12);
@@ -55,6 +53,7 @@ QWidget* licenseContent(const QString& revision, const QString& body, const std:
     }
     layout->addStretch();
     scroll->setWidget(page);
+    page->setAutoFillBackground(false); // setWidget turned it on
     return scroll;
 }
 } // namespace
@@ -69,9 +68,7 @@ LicenseViewer::LicenseViewer(QWidget* context, const QString& title, const QStri
 
 QCoro::Task<> showLicenseViewer(QWidget* context, QString title, QString revision, QString body,
                                 std::optional<QDateTime> signingDate) {
-    auto* viewer = new LicenseViewer(context, title, revision, body, signingDate);
-    viewer->present();
-    co_await qCoro(viewer, &QDialog::finished);
+    co_await (new LicenseViewer(context, title, revision, body, signingDate))->presentUntilClosed();
 }
 
 QString LicenseViewer::formatSigningDate(const QDateTime& date) { return date.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); }
