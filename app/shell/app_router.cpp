@@ -9,8 +9,8 @@
 
 namespace vouchly::shell {
 
-AppRouter::AppRouter(std::vector<Route> routes, QWidget* host, QObject* parent)
-    : QObject(parent), _routes(std::move(routes)), _host(host) {
+AppRouter::AppRouter(core::AppServices& services, std::vector<Route> routes, QWidget* host, QObject* parent)
+    : QObject(parent), _services(services), _routes(std::move(routes)), _host(host) {
     if (!_host->layout()) {
         auto* layout = new QVBoxLayout(_host);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -45,11 +45,11 @@ void AppRouter::go(const QString& requested) {
     // The platform asks for the root location at launch; the app starts on sign-in.
     const QString location = requested == u"/" ? QString::fromLatin1(kInitialLocation) : requested;
     const Route* route = _find(location);
-    QWidget* screen = route ? route->build() : new widgets::NotFoundPage(location);
+    QWidget* screen = route ? route->build(_services) : new widgets::NotFoundPage(location);
 
     if (route && route->insideHomeFrame) {
         if (!_frame) {
-            _frame = new screens::HomeScreen;
+            _frame = new screens::HomeScreen(_services);
             _show(_frame);
         }
         _frame->setContent(screen);

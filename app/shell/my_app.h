@@ -3,6 +3,7 @@
 #include "core/app_services.h"
 #include "core/navigator_key.h"
 #include "shell/app_router.h"
+#include "screens/feedback/pending_feedback_record.h"
 
 #include <QTranslator>
 #include <QWidget>
@@ -16,7 +17,7 @@ namespace vouchly::shell {
 class MyApp : public QWidget, public core::UiContext {
     Q_OBJECT
 public:
-    MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* parent = nullptr);
+    explicit MyApp(core::AppServices& services, QWidget* parent = nullptr);
     ~MyApp() override;
 
     AppRouter& router() { return *_router; }
@@ -29,6 +30,8 @@ public:
     void showError(const QString& message) override;
 
 private:
+    // Starts making the general feedback record (flow "GeneralFeedback", no context).
+    std::shared_ptr<screens::PendingFeedbackRecord> _loadFeedbackModel();
     void _applyTheme();
     void _applyLanguage();
 
