@@ -30,6 +30,7 @@ public:
     // host: the widget whose single child is the current page or frame.
     AppRouter(core::AppServices& services, std::vector<Route> routes, QWidget* host, QObject* parent = nullptr);
 
+    // Does nothing when the location is the current one.
     void go(const QString& location);
     // Builds the current location's screen again (the frame stays).
     void refresh();
@@ -44,6 +45,7 @@ Q_SIGNALS:
 
 private:
     const Route* _find(const QString& location) const;
+    void _navigate(const QString& location);
     void _show(QWidget* page);
 
     core::AppServices& _services;
