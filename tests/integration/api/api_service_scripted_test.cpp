@@ -201,6 +201,42 @@ TEST_F(ScriptedTest, LoginAnswerWithoutTheTokenIsRejectedBeforeAnythingIsStored)
     EXPECT_TRUE(sessionValues().isEmpty());
 }
 
+// A signed-looking token whose payload is `claims`.
+QByteArray tokenWithClaims(const QByteArray& claims) {
+    const auto encode = [](const QByteArray& bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    return encode(R"({"alg":"HS256"})") + '.' + encode(claims) + ".sig";
+}
+
+TEST_F(ScriptedTest, LoginKeepsWhatItStoredBeforeAFailingStep) {
+    int changed = 0;
+    QObject::connect(&api, &services::ApiService::changed, [&changed] { ++changed; });
+    const QByteArray token = tokenWithClaims(R"({"UserId":"ana@acme.test","FirstName":"Ana"})");
+    serve([&](const vt::RecordedRequest& request) {
+        if (request.target == "/api/v1/auth/login") {
+            return json(R"({"jwt":")" + token + R"(","user_id":"someone-else"})");
+        }
+        return json("{}", "application/json", 503);
+    });
+    const auto error = failureOf<ApiServiceException>(api.login(models::LoginRequest{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(error.message(), u"Failed to fetch Orgs"_s);
+    const QMap<QString, QString> expected{{u"token"_s, QString::fromLatin1(token)},
+                                          {u"userId"_s, u"ana@acme.test"_s},
+                                          {u"firstName"_s, u"Ana"_s},
+                                          {u"lastName"_s, u""_s}};
+    EXPECT_EQ(sessionValues(), expected);
+    EXPECT_EQ(changed, 0);
+}
+
+TEST_F(ScriptedTest, LoginFailsOnAClaimThatIsNotText) {
+    serve(vt::ScriptedHttpServer::always(
+        json(R"({"jwt":")" + tokenWithClaims(R"({"UserId":"ana@acme.test","FirstName":7})") + R"(","user_id":"x"})")));
+    EXPECT_THROW(await(api.login(models::LoginRequest{u"a"_s, u"b"_s, u"c"_s})), exceptions::JsonConversionException);
+    EXPECT_EQ(sessionValues().value(u"userId"_s), u"ana@acme.test"_s);
+    EXPECT_FALSE(sessionValues().contains(u"firstName"_s));
+}
+
 struct ChallengeCase {
     const char* name;
     qint64 iterations;
