@@ -10,8 +10,7 @@ namespace vouchly::models {
 
 // The JSON strings of an enumeration whose values run from 0 in declaration order,
 // listed in that same order.
-template <typename Enum, std::size_t Count>
-class EnumNames {
+template <typename Enum, std::size_t Count> class EnumNames {
 public:
     explicit EnumNames(std::array<QString, Count> names) : _names(std::move(names)) {}
 

@@ -16,10 +16,10 @@ struct EventModel {
     std::optional<QString> eventId;
     std::optional<QString> timestamp; // ISO 8601, kept as the text received
     std::optional<QString> vekId;
-    std::optional<QString> objectId;  // the object the event concerns
-    std::optional<QString> userId;    // the acting user
+    std::optional<QString> objectId; // the object the event concerns
+    std::optional<QString> userId;   // the acting user
     std::optional<QString> ipAddress;
-    std::optional<QString> message;   // may end in "//" and a file type
+    std::optional<QString> message; // may end in "//" and a file type
     VekEventSeverity severity = VekEventSeverity::Information;
     VekEventType eventType = VekEventType::Unknown;
     Location location;

@@ -14,17 +14,17 @@ struct GetVekDto {
     QString name;
     QString createdBy;
     QString description;
-    QString hash;                 // SHA-256 of the container file, as registered
-    bool isHosted = false;        // the file is held in object storage
-    QString hashSha1;             // "hashsha1"
-    Timestamp creationTimestamp;  // when the container was sealed
+    QString hash;                // SHA-256 of the container file, as registered
+    bool isHosted = false;       // the file is held in object storage
+    QString hashSha1;            // SHA-1 of the container file, as registered
+    Timestamp creationTimestamp; // when the container was sealed
     bool nameIsPublic = false;
     bool descriptionIsPublic = false;
     QStringList requiredLicenses; // identifiers of the attached licences
     qint64 downloads = 0;
     qint64 headerDownloads = 0;
     qint64 objectCount = 0;
-    qint64 objectSize = 0;        // total bytes of the objects
+    qint64 objectSize = 0; // total bytes of the objects
 
     static GetVekDto fromJson(const Json& json);
     Json toJson() const;

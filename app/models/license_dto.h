@@ -9,10 +9,10 @@ namespace vouchly::models {
 // A licence: terms a user must accept before opening a container's objects.
 struct LicenseDto {
     QString licenseId;
-    qint64 revision = 0;     // signing names the revision
+    qint64 revision = 0; // signing names the revision
     QString title;
-    QString body;            // full text
-    QString hash;            // as the service gives it
+    QString body; // full text
+    QString hash; // as the service gives it
     QString creator;
     QString timestamp;       // kept as the service's text
     bool isRequired = false; // selected for every new container of the organisation

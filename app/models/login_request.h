@@ -8,7 +8,7 @@ namespace vouchly::models {
 
 // The sign-in request. The e-mail address and password are sent exactly as typed.
 struct LoginRequest {
-    QString userId;    // "user_id": the e-mail address
+    QString userId; // "user_id": the e-mail address
     QString password;
     QString challenge; // the solved work challenge
 

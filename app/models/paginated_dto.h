@@ -11,8 +11,7 @@ namespace vouchly::models {
 // The envelope of every paged list answer. Reading insists that "skip", "limit", "count"
 // and "total_count" are all JSON integers (3.0 fails), but only the count and the
 // converted elements are kept. There is no written form.
-template <typename T>
-struct PaginatedDto {
+template <typename T> struct PaginatedDto {
     qint64 count = 0;
     QList<T> data;
 

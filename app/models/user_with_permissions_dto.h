@@ -1,19 +1,14 @@
 #pragma once
 
 #include "models/json_codec.h"
+#include "models/user_dto.h"
 
-#include <QString>
 #include <QStringList>
 
 namespace vouchly::models {
 
-// One member of the organisation with their permissions.
-struct UserWithPermissionsDto {
-    QString userId;
-    QString firstName;
-    QString lastName;
-    bool isRegistered = false;
-    bool isInvited = false;
+// One member of the organisation with their permissions: the user's keys, then "permissions".
+struct UserWithPermissionsDto : UserDto {
     QStringList permissions;
 
     static UserWithPermissionsDto fromJson(const Json& json);

@@ -20,7 +20,9 @@ const EnumNames<VekEventSeverity, 4>& severityNames() {
 
 static_assert(std::size_t(VekEventSeverity::Critical) + 1 == 4, "one name per severity");
 
-QString vekEventSeverityName(VekEventSeverity severity) { return severityNames().nameOf(severity); }
+QString vekEventSeverityName(VekEventSeverity severity) {
+    return severityNames().nameOf(severity);
+}
 
 std::optional<VekEventSeverity> vekEventSeverityFromName(const QString& name) {
     return severityNames().valueOf(name);

@@ -29,7 +29,9 @@ const EnumNames<VekEventType, 13>& typeNames() {
 
 static_assert(std::size_t(VekEventType::LicenseSigned) + 1 == 13, "one name per type");
 
-QString vekEventTypeName(VekEventType type) { return typeNames().nameOf(type); }
+QString vekEventTypeName(VekEventType type) {
+    return typeNames().nameOf(type);
+}
 
 VekEventType vekEventTypeFromName(const QString& name) {
     return typeNames().valueOf(name).value_or(VekEventType::Unknown);

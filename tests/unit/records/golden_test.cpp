@@ -48,15 +48,15 @@ struct GoldenCase {
     std::function<void(const Json&)> expectReadBack; // empty for records that are only written
 };
 
-void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.fixture.toStdString(); }
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+    *out << golden.fixture.toStdString();
+}
 
-template <typename Record>
-GoldenCase writtenOnly(const QString& fixture, Record record) {
+template <typename Record> GoldenCase writtenOnly(const QString& fixture, Record record) {
     return {fixture, [record] { return record.toJson(); }, {}};
 }
 
-template <typename Record>
-GoldenCase readAndWritten(const QString& fixture, Record record) {
+template <typename Record> GoldenCase readAndWritten(const QString& fixture, Record record) {
     return {fixture, [record] { return record.toJson(); },
             [record](const Json& json) { EXPECT_TRUE(Record::fromJson(json) == record); }};
 }
@@ -162,9 +162,8 @@ LicenseDto nonDisclosure(bool selected) {
 }
 
 KeyResponseDto objectKey() {
-    return KeyResponseDto{u"AES256"_s,
-                          TextMap{{u"key"_s, u"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="_s},
-                                  {u"iv"_s, u"AAECAwQFBgcICQoLDA0ODw=="_s}}};
+    return KeyResponseDto{u"AES256"_s, TextMap{{u"key"_s, u"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="_s},
+                                               {u"iv"_s, u"AAECAwQFBgcICQoLDA0ODw=="_s}}};
 }
 
 PlatformDto macPlatform() {
@@ -205,8 +204,8 @@ EventModel keyAccessInBudapest() {
     event.message = u"Key requested//pdf"_s;
     event.severity = VekEventSeverity::Warning;
     event.eventType = VekEventType::KeyAccess;
-    event.location = Location{u"203.0.113.7"_s, u"HU"_s, u"Hungary"_s, u"Budapest"_s, u"Budapest"_s,
-                              47.4979,          19.0402, u"1051"_s};
+    event.location = Location{u"203.0.113.7"_s, u"HU"_s, u"Hungary"_s, u"Budapest"_s,
+                              u"Budapest"_s,    47.4979, 19.0402,      u"1051"_s};
     event.fileType = u"pdf"_s;
     return event;
 }
@@ -219,17 +218,21 @@ EventModel sparseEvent() {
     return event;
 }
 
-std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.fixture.toStdString(); }
+std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+    return info.param.fixture.toStdString();
+}
 
 const std::vector<GoldenCase> readRecords{
     readAndWritten(u"get_vek_dto"_s, boardPackDetails()),
     readAndWritten(u"object_info_dto"_s, annualReportInfo()),
     readAndWritten(u"license_dto"_s, nonDisclosure(true)),
-    readAndWritten(u"get_vek_license_dto"_s, GetVekLicenseDto{nonDisclosure(false), true, u"2024-05-02T14:00:00Z"_s}),
+    readAndWritten(u"get_vek_license_dto"_s,
+                   GetVekLicenseDto{nonDisclosure(false), true, u"2024-05-02T14:00:00Z"_s}),
     readAndWritten(u"key_response_dto"_s, objectKey()),
     readAndWritten(u"shared_with_dto"_s, SharedWithDto{{u"bob@example.com"_s, u"cleo@example.com"_s}}),
-    readAndWritten(u"login_response"_s,
-                   LoginResponse{u"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJhbm4ifQ.c2lnbmF0dXJl"_s, u"ann@example.com"_s}),
+    readAndWritten(
+        u"login_response"_s,
+        LoginResponse{u"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJhbm4ifQ.c2lnbmF0dXJl"_s, u"ann@example.com"_s}),
     readAndWritten(u"reset_password_challenge_response"_s,
                    ResetPasswordChallengeResponse{u"9b74c9897bac770ffc029102a200c5de"_s, 100000,
                                                   utc(2024, 5, 1, 8, 5, 0)}),
@@ -237,16 +240,18 @@ const std::vector<GoldenCase> readRecords{
     readAndWritten(u"user_dto"_s, UserDto{u"bob@example.com"_s, u"Bob"_s, u"Kovács"_s, true, false}),
     readAndWritten(u"user_permissions_dto"_s,
                    UserPermissionsDto{u"ann@example.com"_s, u"org7"_s, {u"CreateVek"_s, u"ManageUsers"_s}}),
-    readAndWritten(u"user_with_permissions_dto"_s,
-                   UserWithPermissionsDto{u"cleo@example.com"_s, u"Cleo"_s, u"Ruiz"_s, false, true, {u"ViewVek"_s}}),
+    readAndWritten(
+        u"user_with_permissions_dto"_s,
+        UserWithPermissionsDto{{u"cleo@example.com"_s, u"Cleo"_s, u"Ruiz"_s, false, true}, {u"ViewVek"_s}}),
     readAndWritten(u"upload_url_response_dto"_s,
                    UploadUrlResponseDto{u"4_0022upload-token"_s, u"e73ede9c9c8412db49f60715"_s,
                                         u"https://pod-000-1005-03.backblaze.com/b2api/v2/b2_upload_file/"
                                         u"e73ede9c9c8412db49f60715/c001_v0001005_t0014"_s}),
     readAndWritten(u"b2_file_info_dto"_s,
                    B2FileInfoDto{u"7eecc42b9675"_s, u"upload"_s, u"e73ede9c9c8412db49f60715"_s, 5368713216,
-                                 u"d41d8cd98f00b204e9800998ecf8427e"_s, u"3c363836cf4e16666669a25da280a1865c2d2874"_s,
-                                 u"application/octet-stream"_s, u"4_ze73ede9c9c8412db49f60715_f1005"_s,
+                                 u"d41d8cd98f00b204e9800998ecf8427e"_s,
+                                 u"3c363836cf4e16666669a25da280a1865c2d2874"_s, u"application/octet-stream"_s,
+                                 u"4_ze73ede9c9c8412db49f60715_f1005"_s,
                                  u"org7.0b1c2d3e4f5a46b7c8d9e0f1a2b3c4d5.vek"_s}),
     readAndWritten(u"download_link_dto"_s,
                    DownloadLinkDto{u"https://f000.backblazeb2.com/file/veks/"
@@ -262,16 +267,15 @@ const std::vector<GoldenCase> writtenOnlyRecords{
     writtenOnly(u"register_vek_dto_as_constructed"_s, boardPack()),
     writtenOnly(u"update_vek_dto"_s,
                 UpdateVekDto{u"Board pack (final)"_s, u"Papers for the June board"_s, false, true}),
-    writtenOnly(u"update_object_dto"_s,
-                UpdateObjectDto{u"summary.txt"_s, u"Short summary"_s, u"reports"_s, u"text/plain"_s, true, false}),
+    writtenOnly(u"update_object_dto"_s, UpdateObjectDto{u"summary.txt"_s, u"Short summary"_s, u"reports"_s,
+                                                        u"text/plain"_s, true, false}),
     writtenOnly(u"add_licenses_dto"_s, AddLicensesDto{{u"lic-nda"_s, u"lic-terms"_s}}),
     writtenOnly(u"update_shared_with_dto"_s,
                 UpdateSharedWithDto{{u"bob@example.com"_s, u"dora@example.com"_s}, true}),
     writtenOnly(u"login_request"_s, LoginRequest{u" Ann@Example.com"_s, u"pa ss\"word"_s, u"c0ffee:1234"_s}),
     writtenOnly(u"set_permissions_dto"_s, SetPermissionsDto{{u"ViewVek"_s, u"CreateVek"_s}, true}),
-    writtenOnly(u"register_upload_dto"_s,
-                RegisterUploadDto{u"4_ze73ede9c9c8412db49f60715_f1005"_s,
-                                  u"3c363836cf4e16666669a25da280a1865c2d2874"_s}),
+    writtenOnly(u"register_upload_dto"_s, RegisterUploadDto{u"4_ze73ede9c9c8412db49f60715_f1005"_s,
+                                                            u"3c363836cf4e16666669a25da280a1865c2d2874"_s}),
     writtenOnly(u"feedback_model"_s, feedbackAfterCreation()),
     writtenOnly(u"feedback_model_before_sign_in"_s, feedbackBeforeSignIn()),
 };
