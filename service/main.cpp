@@ -1,5 +1,6 @@
 // vouchly-service: the local stand-in for the Kelvarion Vouchly service, its object storage
 // and the map tiles. See README.md for the flags, the demo accounts and the seed format.
+#include "demo/demo_containers.h"
 #include "server/demo_data.h"
 #include "server/seed_loader.h"
 #include "server/service_server.h"
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -22,7 +24,8 @@ constexpr const char* usage = R"(Usage: vouchly-service [options]
   --db PATH          SQLite database file (default vouchly-service.sqlite); uploaded
                      files are kept next to it in PATH.files/
   --seed FILE.json   load organisations, users, licences and places into an empty database
-  --demo             load the built-in demo data into an empty database
+  --demo             load the built-in demo data into an empty database; its
+                     sealed containers are also written to PATH.demo/
   --host ADDR        address to listen on (default 127.0.0.1)
   --port N           port to listen on (default 8080; 0 picks a free port)
   --tls-cert FILE    serve HTTPS with this certificate (PEM) ...
@@ -50,8 +53,13 @@ bool parse(int argc, char** argv, CommandLine& line, bool& helpOnly) {
             line.demo = true;
             continue;
         }
+        static const std::set<std::string> withValue = {"--db", "--seed", "--host", "--port", "--tls-cert", "--tls-key"};
+        if (!withValue.contains(flag)) {
+            std::cerr << "vouchly-service: unknown option " << flag << "; see --help\n";
+            return false;
+        }
         if (i + 1 >= argc) {
-            std::cerr << "vouchly-service: " << flag << " needs a value (or is unknown); see --help\n";
+            std::cerr << "vouchly-service: " << flag << " needs a value; see --help\n";
             return false;
         }
         const std::string value = argv[++i];
@@ -74,23 +82,22 @@ bool parse(int argc, char** argv, CommandLine& line, bool& helpOnly) {
             }
         } else if (flag == "--tls-cert") {
             line.options.tlsCertificateFile = value;
-        } else if (flag == "--tls-key") {
-            line.options.tlsKeyFile = value;
         } else {
-            std::cerr << "vouchly-service: unknown option " << flag << "; see --help\n";
-            return false;
+            line.options.tlsKeyFile = value;
         }
     }
     return true;
 }
 
-void loadInto(ServiceServer& server, const Json& seed, const char* what) {
+// Loads into an empty database only; returns whether it did.
+bool loadInto(ServiceServer& server, const Json& seed, const char* what) {
     SeedLoader loader(server.context());
     if (!loader.databaseIsEmpty()) {
         std::cerr << "vouchly-service: the database already holds data; " << what << " not loaded\n";
-        return;
+        return false;
     }
     loader.load(seed);
+    return true;
 }
 
 } // namespace
@@ -122,10 +129,13 @@ int main(int argc, char** argv) {
             text << file.rdbuf();
             loadInto(server, vouchly::service::parseJsonText(text.str()), "the seed");
         }
-        if (line.demo) {
-            loadInto(server, vouchly::service::demoSeed(), "the demo data");
-        }
+        const bool demoLoaded = line.demo && loadInto(server, vouchly::service::demoSeed(), "the demo data");
         server.bind();
+        // The containers name the server's address in their headers, known only once bound.
+        if (demoLoaded) {
+            vouchly::service::demo::DemoContainers::create(server.context(), server.baseUrl(),
+                                                           line.options.databasePath + ".demo");
+        }
         {
             std::lock_guard lock(*logMutex);
             std::cout << "listening on " << server.baseUrl() << std::endl;

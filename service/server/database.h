@@ -25,17 +25,19 @@ public:
     Statement prepare(std::string_view sql);
     std::int64_t changes() const;
 
-    // Runs the work inside one transaction; rolls back when it throws.
+    // Runs the work as one unit that is undone when it throws. Savepoints let such units
+    // nest (a registration inside the demo data's own unit).
     template <typename Work>
     void transaction(Work&& work) {
-        execute("BEGIN IMMEDIATE");
+        execute("SAVEPOINT unit");
         try {
             work();
         } catch (...) {
-            execute("ROLLBACK");
+            execute("ROLLBACK TO unit");
+            execute("RELEASE unit");
             throw;
         }
-        execute("COMMIT");
+        execute("RELEASE unit");
     }
 
 private:

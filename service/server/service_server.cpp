@@ -18,12 +18,21 @@
 
 namespace vouchly::service {
 
-ServiceServer::ServiceServer(ServiceOptions options)
-    : _context(std::make_unique<ServiceContext>(std::move(options))) {
-    const auto& settings = _context->options();
-    if (settings.tlsCertificateFile.empty() != settings.tlsKeyFile.empty()) {
+namespace {
+
+// Refuses unusable options before the database file is created.
+ServiceOptions checked(ServiceOptions options) {
+    if (options.tlsCertificateFile.empty() != options.tlsKeyFile.empty()) {
         throw std::runtime_error("--tls-cert and --tls-key go together");
     }
+    return options;
+}
+
+} // namespace
+
+ServiceServer::ServiceServer(ServiceOptions options)
+    : _context(std::make_unique<ServiceContext>(checked(std::move(options)))) {
+    const auto& settings = _context->options();
     if (settings.tlsCertificateFile.empty()) {
         _server = std::make_unique<httplib::Server>();
     } else {

@@ -208,6 +208,7 @@ void StorageApi::addDownloadRoutes(httplib::Server& server) {
     server.Get(R"(/storage/files/([0-9a-f]+))", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string fileId = request.matches[1].str();
         std::int64_t length = 0;
+        std::shared_ptr<std::ifstream> file;
         {
             auto lock = _context.lock();
             auto& database = _context.database();
@@ -218,15 +219,15 @@ void StorageApi::addDownloadRoutes(httplib::Server& server) {
             if (!link.bind(1, sha256Hex(request.get_param_value("Authorization"))).bind(2, fileId).step()) {
                 throw HttpError(401, "The download link is invalid or has expired");
             }
+            file = std::make_shared<std::ifstream>(_context.storageDirectory() / fileId, std::ios::binary);
+            if (!*file) {
+                throw HttpError(404, "The stored file is missing");
+            }
             const std::string vekId = link.text(0);
             length = link.integer(2);
             database.prepare("UPDATE veks SET downloads = downloads + 1 WHERE vek_id = ?").bind(1, vekId).run();
             _context.events().record({.vekId = vekId, .userId = link.text(1), .ipAddress = request.remote_addr,
                                       .message = "VEK downloaded", .eventType = "VekDownload"});
-        }
-        auto file = std::make_shared<std::ifstream>(_context.storageDirectory() / fileId, std::ios::binary);
-        if (!*file) {
-            throw HttpError(404, "The stored file is missing");
         }
         response.set_content_provider(
             static_cast<std::size_t>(length), "application/octet-stream",

@@ -20,11 +20,13 @@ class VekApi {
 public:
     explicit VekApi(ServiceContext& context) : _context(context) {}
     void addRoutes(httplib::Server& server);
+    // Checks and stores a registration of the client's form made by the caller (lock held);
+    // also how the demo data registers the containers it seals.
+    void registerVek(const Json& body, const std::string& callerId, const std::string& ipAddress);
 
 private:
     void addListRoutes(httplib::Server& server);
     void addPeopleRoutes(httplib::Server& server);
-    void registerVek(const Json& body, const std::string& callerId, const std::string& ipAddress);
     // The container record; without full access the name and description are shown only
     // when public.
     Json vekJson(const std::string& vekId, bool full);
