@@ -157,6 +157,9 @@ TEST_F(ScriptedTest, AnswersOutsideTheSuccessSetOrNotJson) {
         if (request.target.endsWith("/objects")) {
             return json("{\"message\":\"database on fire\"}", "application/json", 500);
         }
+        if (request.target.endsWith("/licenses")) {
+            return json(R"([{"license":{"license_id":7}}])");
+        }
         return vt::ScriptedResponse{200, {{"Content-Type", "text/html"}}, "<html>maintenance</html>", false};
     });
     const auto error = failureOf<ApiServiceException>(api.getVekObjects(u"o-1.v"_s));
@@ -164,6 +167,8 @@ TEST_F(ScriptedTest, AnswersOutsideTheSuccessSetOrNotJson) {
               u"ApiServiceException: Failed to fetch VEK objects. Failed with status code 500. Body "
               u"{\"message\":\"database on fire\"}"_s);
     EXPECT_THROW(await(api.getVekDetails(u"o-1.v"_s)), nlohmann::json::parse_error);
+    const auto mismatch = failureOf<exceptions::JsonConversionException>(api.getVekLicenses(u"o-1.v"_s));
+    EXPECT_EQ(mismatch.path(), u"[0].license.license_id"_s);
 }
 
 TEST_F(ScriptedTest, BodyWithoutCharsetIsReadAsLatin1) {
