@@ -246,6 +246,8 @@ struct ChallengeCase {
     const char* name;
     qint64 iterations;
     QString expected;
+    // Failure messages name the case instead of dumping its bytes.
+    friend void PrintTo(const ChallengeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ChallengeTest : public ScriptedTest, public ::testing::WithParamInterface<ChallengeCase> {};

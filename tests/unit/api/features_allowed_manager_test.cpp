@@ -23,6 +23,8 @@ struct FeatureCase {
     QStringList permissions;      // stored for that organisation, as sign-in does when it has any
     QString feature;
     bool allowed;
+    // Failure messages name the case instead of dumping its bytes.
+    friend void PrintTo(const FeatureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FeaturesAllowedTest : public ::testing::TestWithParam<FeatureCase> {
