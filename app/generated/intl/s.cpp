@@ -66,9 +66,4 @@ const std::vector<CatalogueMessage>& S::messages() {
     return all;
 }
 
-const std::vector<CatalogueMessage>& S::parameterisedMessages() {
-    static const std::vector<CatalogueMessage> all{kEventsForType, kShowingEventsUpTo};
-    return all;
-}
-
 } // namespace vouchly::intl

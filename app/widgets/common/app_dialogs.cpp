@@ -127,12 +127,7 @@ QPushButton* AppDialog::addButton(const QString& text, int result, ButtonKind ki
     return button;
 }
 
-void AppDialog::setTitle(const QString& title) {
-    _title->setText(title);
-    setWindowTitle(title);
-}
-
-void AppDialog::present() {
+void AppDialog::_present() {
     if (QWidget* window = parentWidget()) {
         _scrim = new Scrim(window);
         const QPoint centre = window->mapToGlobal(window->rect().center());
@@ -144,7 +139,7 @@ void AppDialog::present() {
 }
 
 QCoro::Task<int> AppDialog::presentUntilClosed() {
-    present();
+    _present();
     // The dialog goes only after the answer has been read: QCoro delivers the signal
     // through a queued call that a deleted dialog would never receive.
     const int result = co_await qCoro(this, &QDialog::finished);

@@ -34,10 +34,7 @@ public:
     // A button that closes the dialog with the given result.
     QPushButton* addButton(const QString& text, int result, ButtonKind kind, const QString& objectName);
     void setClosableByEscape(bool closable) { _closableByEscape = closable; }
-    void setTitle(const QString& title);
 
-    // Shows the dialog modally, without blocking.
-    void present();
     // Shows the dialog modally and completes with its result once it is closed; the
     // dialog then deletes itself.
     QCoro::Task<int> presentUntilClosed();
@@ -49,6 +46,7 @@ protected:
     void done(int result) override;
 
 private:
+    void _present();
     void _removeScrim();
 
     QLabel* _title;
