@@ -60,11 +60,11 @@ QWidget* dialogText(const QString& text);
 
 // Asks a question; true when the confirm button closed the dialog, false for cancel.
 // The content is a text.
-QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QString title, QString confirmLabel,
-                                         QString cancelLabel);
+QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QString title,
+                                         QString confirmLabel, QString cancelLabel);
 // The same with any view as content.
-QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title, QString confirmLabel,
-                                         QString cancelLabel);
+QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title,
+                                         QString confirmLabel, QString cancelLabel);
 
 // Shows a message with one button and completes when the dialog is closed. A text
 // content gets the text size; any other view (a whole page) the larger page size.
