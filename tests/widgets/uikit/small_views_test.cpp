@@ -146,6 +146,13 @@ TEST_F(UiKitTest, ProgressIndicatorAnimatesTheLogoInItsBox) {
     auto* image = indicator.findChild<QLabel*>();
     EXPECT_TRUE(waitUntil([&] { return !image->pixmap().isNull(); }));
     EXPECT_EQ(image->pixmap().size(), QSize(50, 50));
+
+    auto* animation = indicator.findChild<QMovie*>();
+    EXPECT_EQ(animation->state(), QMovie::Running);
+    indicator.hide();
+    EXPECT_EQ(animation->state(), QMovie::Paused);
+    indicator.show();
+    EXPECT_EQ(animation->state(), QMovie::Running);
 }
 
 TEST_F(UiKitTest, ThemeGivesRobotoFilledButtonsOfAtLeast150By40AndRoundedFields) {
