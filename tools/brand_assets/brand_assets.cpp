@@ -11,7 +11,7 @@
 #include <numbers>
 
 namespace {
-const QColor kSeed(0x2d, 0x56, 0x7a);   // the brand colour
+const QColor kSeed(0x2d, 0x56, 0x7a);      // the brand colour
 const QColor kSeedLight(0x8f, 0xb8, 0xe3); // the same hue, light enough for dark backgrounds
 const QColor kSeedDeep(0x1d, 0x3e, 0x5b);  // the same hue, deeper
 
@@ -33,7 +33,8 @@ QImage withBinaryAlpha(QImage image) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = QColor::fromRgba(line[x]);
-            line[x] = pixel.alpha() < 128 ? qRgba(0, 0, 0, 0) : qRgba(pixel.red(), pixel.green(), pixel.blue(), 255);
+            line[x] = pixel.alpha() < 128 ? qRgba(0, 0, 0, 0)
+                                          : qRgba(pixel.red(), pixel.green(), pixel.blue(), 255);
         }
     }
     return image;
@@ -148,7 +149,9 @@ QImage certifiedBadge(const QString& fontFamily) {
     painter.setBrush(Qt::white);
     for (const qreal angle : {180.0, 0.0}) {
         const qreal radians = angle * std::numbers::pi / 180.0;
-        painter.drawEllipse(QPointF(centre.x() + 184.0 * std::cos(radians), centre.y() - 184.0 * std::sin(radians)), 7.0, 7.0);
+        painter.drawEllipse(
+            QPointF(centre.x() + 184.0 * std::cos(radians), centre.y() - 184.0 * std::sin(radians)), 7.0,
+            7.0);
     }
     painter.end();
     return image;
@@ -169,7 +172,8 @@ int main(int argc, char** argv) {
     const QString family = QFontDatabase::applicationFontFamilies(fontId).value(0);
     const QString frames = QString::fromLocal8Bit(argv[1]);
     for (int index = 0; index < kFrames; ++index) {
-        if (!logoFrame(index).save(frames + QStringLiteral("/frame_%1.png").arg(index, 2, 10, QLatin1Char('0')))) {
+        if (!logoFrame(index).save(frames +
+                                   QStringLiteral("/frame_%1.png").arg(index, 2, 10, QLatin1Char('0')))) {
             return 1;
         }
     }

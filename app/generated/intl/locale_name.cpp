@@ -31,6 +31,8 @@ QString canonicalLocaleName(const QString& localeName) {
     return country.isEmpty() ? language : language + u'_' + country;
 }
 
-QString languagePart(const QString& canonicalName) { return canonicalName.section(u'_', 0, 0); }
+QString languagePart(const QString& canonicalName) {
+    return canonicalName.section(u'_', 0, 0);
+}
 
 } // namespace vouchly::intl

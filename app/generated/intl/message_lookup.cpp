@@ -23,8 +23,7 @@ std::unique_ptr<QTranslator> loadTranslations(const QString& language) {
 }
 } // namespace
 
-MessageLookup::MessageLookup(QString name, std::unique_ptr<QTranslator> translator)
-    : _name(std::move(name)), _translator(std::move(translator)) {}
+MessageLookup::MessageLookup(std::unique_ptr<QTranslator> translator) : _translator(std::move(translator)) {}
 
 const MessageLookup* MessageLookup::find(const QString& name) {
     static QHash<QString, std::shared_ptr<const MessageLookup>> built;
@@ -33,9 +32,9 @@ const MessageLookup* MessageLookup::find(const QString& name) {
     }
     std::shared_ptr<const MessageLookup> catalogue;
     if (name == u"en") {
-        catalogue.reset(new MessageLookup(name, nullptr));
+        catalogue.reset(new MessageLookup(nullptr));
     } else if (name == u"es" || name == u"hu") {
-        catalogue.reset(new MessageLookup(name, loadTranslations(name)));
+        catalogue.reset(new MessageLookup(loadTranslations(name)));
     } else {
         return nullptr;
     }

@@ -15,14 +15,12 @@ public:
     // The catalogue with exactly this name ("en", "es", "hu"), or nullptr when there is none.
     static const MessageLookup* find(const QString& name);
 
-    QString name() const { return _name; }
     // The text for the key, or a null QString when this catalogue has no entry for it.
     QString lookup(const char* key, const char* englishText) const;
 
 private:
-    MessageLookup(QString name, std::unique_ptr<QTranslator> translator);
+    explicit MessageLookup(std::unique_ptr<QTranslator> translator);
 
-    QString _name;
     std::unique_ptr<QTranslator> _translator; // none for English
 };
 

@@ -36,7 +36,9 @@ S S::load(const QString& localeName) {
     return S();
 }
 
-QString S::currentLocaleName() { return loadedLocales().current; }
+QString S::currentLocaleName() {
+    return loadedLocales().current;
+}
 
 QString S::text(const CatalogueMessage& message) {
     const LoadedLocales& locales = loadedLocales();
@@ -48,14 +50,20 @@ QString S::text(const CatalogueMessage& message) {
     return QString::fromUtf8(message.englishText);
 }
 
-#define VOUCHLY_S_MESSAGE(key, english) \
-    QString S::key() const { return S::text({#key, english}); }
+#define VOUCHLY_S_MESSAGE(key, english)                                                                      \
+    QString S::key() const {                                                                                 \
+        return S::text({#key, english});                                                                     \
+    }
 #include "generated/intl/s_messages.inc"
 #undef VOUCHLY_S_MESSAGE
 
-QString S::labelEventsForType(const QString& type) const { return text(kEventsForType).arg(type); }
+QString S::labelEventsForType(const QString& type) const {
+    return text(kEventsForType).arg(type);
+}
 
-QString S::showingEventsUpTo(const QString& value) const { return text(kShowingEventsUpTo).arg(value); }
+QString S::showingEventsUpTo(const QString& value) const {
+    return text(kShowingEventsUpTo).arg(value);
+}
 
 const std::vector<CatalogueMessage>& S::messages() {
     static const std::vector<CatalogueMessage> all{
@@ -63,11 +71,6 @@ const std::vector<CatalogueMessage>& S::messages() {
 #include "generated/intl/s_messages.inc"
 #undef VOUCHLY_S_MESSAGE
     };
-    return all;
-}
-
-const std::vector<CatalogueMessage>& S::parameterisedMessages() {
-    static const std::vector<CatalogueMessage> all{kEventsForType, kShowingEventsUpTo};
     return all;
 }
 

@@ -43,8 +43,6 @@ public:
 
     // Every key with a fixed text, in catalogue order.
     static const std::vector<CatalogueMessage>& messages();
-    // The two keys whose text takes an argument, with their English pattern ("%1" marks it).
-    static const std::vector<CatalogueMessage>& parameterisedMessages();
 
     // The text of any key listed by messages() in the current locale.
     static QString text(const CatalogueMessage& message);

@@ -59,22 +59,28 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-bool isText(QWidget* content) { return qobject_cast<QLabel*>(content) || content->property("dialogText").toBool(); }
+bool isText(QWidget* content) {
+    return qobject_cast<QLabel*>(content) || content->property("dialogText").toBool();
+}
 
-AppDialog* confirmationDialog(QWidget* context, QWidget* content, const QString& title, const QString& confirmLabel,
-                              const QString& cancelLabel) {
+AppDialog* confirmationDialog(QWidget* context, QWidget* content, const QString& title,
+                              const QString& confirmLabel, const QString& cancelLabel) {
     auto* dialog = new AppDialog(context, title, content, textDialogSize(windowSizeOf(context)));
     dialog->setObjectName(u"confirmationDialog"_s);
-    dialog->addButton(confirmLabel, QDialog::Accepted, AppDialog::ButtonKind::Text, u"confirmationDialogConfirm"_s);
-    dialog->addButton(cancelLabel, QDialog::Rejected, AppDialog::ButtonKind::Text, u"confirmationDialogCancel"_s);
+    dialog->addButton(confirmLabel, QDialog::Accepted, AppDialog::ButtonKind::Text,
+                      u"confirmationDialogConfirm"_s);
+    dialog->addButton(cancelLabel, QDialog::Rejected, AppDialog::ButtonKind::Text,
+                      u"confirmationDialogCancel"_s);
     return dialog;
 }
 
 AppDialog* okDialog(QWidget* context, QWidget* content, const QString& title, const QString& buttonLabel) {
     const QSize window = windowSizeOf(context);
-    auto* dialog = new AppDialog(context, title, content, isText(content) ? textDialogSize(window) : pageDialogSize(window));
+    auto* dialog = new AppDialog(context, title, content,
+                                 isText(content) ? textDialogSize(window) : pageDialogSize(window));
     dialog->setObjectName(u"okDialog"_s);
-    dialog->addButton(buttonLabel, QDialog::Accepted, AppDialog::ButtonKind::FilledSecondary, u"okDialogButton"_s);
+    dialog->addButton(buttonLabel, QDialog::Accepted, AppDialog::ButtonKind::FilledSecondary,
+                      u"okDialogButton"_s);
     return dialog;
 }
 } // namespace
@@ -83,7 +89,9 @@ QSize textDialogSize(const QSize& window) {
     return {std::min(800, qRound(window.width() * 0.5)), std::min(600, qRound(window.height() * 0.3))};
 }
 
-QSize pageDialogSize(const QSize& window) { return {qRound(window.width() * 0.8), qRound(window.height() * 0.6)}; }
+QSize pageDialogSize(const QSize& window) {
+    return {qRound(window.width() * 0.8), qRound(window.height() * 0.6)};
+}
 
 AppDialog::AppDialog(QWidget* context, const QString& title, QWidget* content, const QSize& size)
     : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
@@ -111,9 +119,12 @@ AppDialog::AppDialog(QWidget* context, const QString& title, QWidget* content, c
     layout->addLayout(_buttons);
 }
 
-AppDialog::~AppDialog() { _removeScrim(); }
+AppDialog::~AppDialog() {
+    _removeScrim();
+}
 
-QPushButton* AppDialog::addButton(const QString& text, int result, ButtonKind kind, const QString& objectName) {
+QPushButton* AppDialog::addButton(const QString& text, int result, ButtonKind kind,
+                                  const QString& objectName) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
@@ -127,12 +138,7 @@ QPushButton* AppDialog::addButton(const QString& text, int result, ButtonKind ki
     return button;
 }
 
-void AppDialog::setTitle(const QString& title) {
-    _title->setText(title);
-    setWindowTitle(title);
-}
-
-void AppDialog::present() {
+void AppDialog::_present() {
     if (QWidget* window = parentWidget()) {
         _scrim = new Scrim(window);
         const QPoint centre = window->mapToGlobal(window->rect().center());
@@ -144,7 +150,7 @@ void AppDialog::present() {
 }
 
 QCoro::Task<int> AppDialog::presentUntilClosed() {
-    present();
+    _present();
     // The dialog goes only after the answer has been read: QCoro delivers the signal
     // through a queued call that a deleted dialog would never receive.
     const int result = co_await qCoro(this, &QDialog::finished);
@@ -205,14 +211,14 @@ QWidget* dialogText(const QString& text) {
     return scroll;
 }
 
-QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QString title, QString confirmLabel,
-                                         QString cancelLabel) {
-    co_return co_await showConfirmationDialog(context, dialogText(content), std::move(title), std::move(confirmLabel),
-                                              std::move(cancelLabel));
+QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QString title,
+                                         QString confirmLabel, QString cancelLabel) {
+    co_return co_await showConfirmationDialog(context, dialogText(content), std::move(title),
+                                              std::move(confirmLabel), std::move(cancelLabel));
 }
 
-QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title, QString confirmLabel,
-                                         QString cancelLabel) {
+QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title,
+                                         QString confirmLabel, QString cancelLabel) {
     AppDialog* dialog = confirmationDialog(context, content, title, confirmLabel, cancelLabel);
     co_return co_await dialog->presentUntilClosed() == QDialog::Accepted;
 }

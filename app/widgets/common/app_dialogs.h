@@ -34,10 +34,7 @@ public:
     // A button that closes the dialog with the given result.
     QPushButton* addButton(const QString& text, int result, ButtonKind kind, const QString& objectName);
     void setClosableByEscape(bool closable) { _closableByEscape = closable; }
-    void setTitle(const QString& title);
 
-    // Shows the dialog modally, without blocking.
-    void present();
     // Shows the dialog modally and completes with its result once it is closed; the
     // dialog then deletes itself.
     QCoro::Task<int> presentUntilClosed();
@@ -49,6 +46,7 @@ protected:
     void done(int result) override;
 
 private:
+    void _present();
     void _removeScrim();
 
     QLabel* _title;
@@ -62,11 +60,11 @@ QWidget* dialogText(const QString& text);
 
 // Asks a question; true when the confirm button closed the dialog, false for cancel.
 // The content is a text.
-QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QString title, QString confirmLabel,
-                                         QString cancelLabel);
+QCoro::Task<bool> showConfirmationDialog(QWidget* context, QString content, QString title,
+                                         QString confirmLabel, QString cancelLabel);
 // The same with any view as content.
-QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title, QString confirmLabel,
-                                         QString cancelLabel);
+QCoro::Task<bool> showConfirmationDialog(QWidget* context, QWidget* content, QString title,
+                                         QString confirmLabel, QString cancelLabel);
 
 // Shows a message with one button and completes when the dialog is closed. A text
 // content gets the text size; any other view (a whole page) the larger page size.

@@ -181,7 +181,9 @@ void applyAppTheme(bool dark) {
     qApp->setStyleSheet(styleSheetFor(appliedScheme()));
 }
 
-const ColorScheme& currentColorScheme() { return appliedScheme(); }
+const ColorScheme& currentColorScheme() {
+    return appliedScheme();
+}
 
 QFont appFont(qreal pixelSize, QFont::Weight weight) {
     // A point size rather than a pixel size, so code that scales fonts by their point

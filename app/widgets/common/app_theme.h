@@ -14,8 +14,8 @@ namespace vouchly::widgets {
 //   (none)        filled in the primary colour, at least 150 x 40, corner radius 15
 //   "secondary"   filled in the secondary colour
 //   "outlined"    transparent with an outline
-// A flat QPushButton (setFlat(true), before the button is first shown) is a text button. Line and text edits are outlined
-// with corner radius 12.
+// A flat QPushButton (setFlat(true), before the button is first shown) is a text button. Line and text edits
+// are outlined with corner radius 12.
 void applyAppTheme(bool dark);
 
 // The colour scheme currently applied (light until applyAppTheme says otherwise).

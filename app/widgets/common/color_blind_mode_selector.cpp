@@ -63,7 +63,9 @@ void ColorBlindModeSelector::changeEvent(QEvent* event) {
     QToolButton::changeEvent(event);
 }
 
-void ColorBlindModeSelector::_refreshIcon() { setIcon(accessibilityIcon(currentColorScheme().onSurfaceVariant, devicePixelRatioF())); }
+void ColorBlindModeSelector::_refreshIcon() {
+    setIcon(accessibilityIcon(currentColorScheme().onSurfaceVariant, devicePixelRatioF()));
+}
 
 void ColorBlindModeSelector::_openMenu() {
     // Built at each opening, so its labels are always in the current language.

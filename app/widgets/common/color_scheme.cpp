@@ -39,7 +39,8 @@ Vector lchOf(const QColor& color) {
     const double r = linearise(color.redF());
     const double g = linearise(color.greenF());
     const double b = linearise(color.blueF());
-    const Vector xyz{(0.4124 * r + 0.3576 * g + 0.1805 * b) * 100.0, (0.2126 * r + 0.7152 * g + 0.0722 * b) * 100.0,
+    const Vector xyz{(0.4124 * r + 0.3576 * g + 0.1805 * b) * 100.0,
+                     (0.2126 * r + 0.7152 * g + 0.0722 * b) * 100.0,
                      (0.0193 * r + 0.1192 * g + 0.9505 * b) * 100.0};
     const double fx = labF(xyz[0] / kWhite[0]);
     const double fy = labF(xyz[1] / kWhite[1]);
@@ -69,7 +70,8 @@ Vector linearRgbOf(double lightness, double hue, double chroma) {
 
 bool inGamut(const Vector& rgb) {
     constexpr double tolerance = 1e-4;
-    return std::all_of(rgb.begin(), rgb.end(), [](double c) { return c >= -tolerance && c <= 1.0 + tolerance; });
+    return std::all_of(rgb.begin(), rgb.end(),
+                       [](double c) { return c >= -tolerance && c <= 1.0 + tolerance; });
 }
 
 QColor toColor(const Vector& rgb) {
@@ -109,7 +111,8 @@ ColorScheme ColorScheme::fromSeed(const QColor& seed, bool dark) {
     const TonalPalette error = TonalPalette::of(QColor(0xba, 0x1a, 0x1a));
 
     // Tones of the accents: {accent, on accent, container, on container}.
-    const std::array<double, 4> accent = dark ? std::array<double, 4>{80, 20, 30, 90} : std::array<double, 4>{40, 100, 90, 10};
+    const std::array<double, 4> accent =
+        dark ? std::array<double, 4>{80, 20, 30, 90} : std::array<double, 4>{40, 100, 90, 10};
     auto roles = [&accent](const TonalPalette& palette, QColor& main, QColor& on, QColor& container,
                            QColor& onContainer) {
         main = palette.tone(accent[0]);
@@ -120,7 +123,8 @@ ColorScheme ColorScheme::fromSeed(const QColor& seed, bool dark) {
 
     ColorScheme scheme;
     roles(primary, scheme.primary, scheme.onPrimary, scheme.primaryContainer, scheme.onPrimaryContainer);
-    roles(secondary, scheme.secondary, scheme.onSecondary, scheme.secondaryContainer, scheme.onSecondaryContainer);
+    roles(secondary, scheme.secondary, scheme.onSecondary, scheme.secondaryContainer,
+          scheme.onSecondaryContainer);
     roles(tertiary, scheme.tertiary, scheme.onTertiary, scheme.tertiaryContainer, scheme.onTertiaryContainer);
     roles(error, scheme.error, scheme.onError, scheme.errorContainer, scheme.onErrorContainer);
 

@@ -19,7 +19,20 @@ KelvarionProgressIndicator::KelvarionProgressIndicator(int size, QWidget* parent
     layout->addWidget(_image);
     // Frames are scaled here rather than by the decoder: smoothly, and sharp on high-density screens.
     connect(_movie, &QMovie::frameChanged, this, &KelvarionProgressIndicator::_showFrame);
-    _movie->start();
+}
+
+void KelvarionProgressIndicator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (_movie->state() == QMovie::Paused) {
+        _movie->setPaused(false);
+    } else {
+        _movie->start();
+    }
+}
+
+void KelvarionProgressIndicator::hideEvent(QHideEvent* event) {
+    _movie->setPaused(true);
+    QWidget::hideEvent(event);
 }
 
 void KelvarionProgressIndicator::_showFrame() {

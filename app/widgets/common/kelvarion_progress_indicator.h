@@ -16,6 +16,11 @@ public:
 
     explicit KelvarionProgressIndicator(int size = 50, QWidget* parent = nullptr);
 
+protected:
+    // The animation runs only while the indicator is on screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void _showFrame();
 

@@ -28,7 +28,8 @@ QLabel* paragraph(const QString& text, const QString& objectName, QWidget* paren
     return label;
 }
 
-QWidget* licenseContent(const QString& revision, const QString& body, const std::optional<QDateTime>& signingDate) {
+QWidget* licenseContent(const QString& revision, const QString& body,
+                        const std::optional<QDateTime>& signingDate) {
     const intl::S s = intl::S::of();
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"licenseViewerContent"_s);
@@ -41,13 +42,15 @@ QWidget* licenseContent(const QString& revision, const QString& body, const std:
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 8, 0);
     layout->setSpacing(12);
-    QLabel* revisionLine = paragraph(s.labelRevision() + u": "_s + revision, u"licenseViewerRevision"_s, page);
+    QLabel* revisionLine =
+        paragraph(s.labelRevision() + u": "_s + revision, u"licenseViewerRevision"_s, page);
     revisionLine->setFont(appFont(14, QFont::Medium));
     layout->addWidget(revisionLine);
     layout->addWidget(paragraph(body, u"licenseViewerBody"_s, page));
     if (signingDate) {
-        QLabel* signedLine = paragraph(s.labelSigned() + u": "_s + LicenseViewer::formatSigningDate(*signingDate),
-                                       u"licenseViewerSigned"_s, page);
+        QLabel* signedLine =
+            paragraph(s.labelSigned() + u": "_s + LicenseViewer::formatSigningDate(*signingDate),
+                      u"licenseViewerSigned"_s, page);
         signedLine->setFont(appFont(14, QFont::Medium));
         layout->addWidget(signedLine);
     }
@@ -58,8 +61,8 @@ QWidget* licenseContent(const QString& revision, const QString& body, const std:
 }
 } // namespace
 
-LicenseViewer::LicenseViewer(QWidget* context, const QString& title, const QString& revision, const QString& body,
-                             const std::optional<QDateTime>& signingDate)
+LicenseViewer::LicenseViewer(QWidget* context, const QString& title, const QString& revision,
+                             const QString& body, const std::optional<QDateTime>& signingDate)
     : AppDialog(context, title, licenseContent(revision, body, signingDate), viewerSize(context)) {
     setObjectName(u"licenseViewer"_s);
     setClosableByEscape(true);
@@ -71,6 +74,8 @@ QCoro::Task<> showLicenseViewer(QWidget* context, QString title, QString revisio
     co_await (new LicenseViewer(context, title, revision, body, signingDate))->presentUntilClosed();
 }
 
-QString LicenseViewer::formatSigningDate(const QDateTime& date) { return date.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s); }
+QString LicenseViewer::formatSigningDate(const QDateTime& date) {
+    return date.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
+}
 
 } // namespace vouchly::widgets

@@ -13,8 +13,8 @@ namespace vouchly::widgets {
 
 namespace {
 QString link(const QUrl& url, const QString& text) {
-    return u"<a href=\"%1\" style=\"text-decoration: none;\">%2</a>"_s.arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                                                         text.toHtmlEscaped());
+    return u"<a href=\"%1\" style=\"text-decoration: none;\">%2</a>"_s.arg(
+        url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
 }
 } // namespace
 
@@ -41,9 +41,9 @@ void TermsAndConditionsFooter::changeEvent(QEvent* event) {
 void TermsAndConditionsFooter::_retranslate() {
     const intl::S s = intl::S::of();
     const LegalPages& pages = LegalPages::current();
-    setText(s.labelAgreeTo().toHtmlEscaped() + link(pages.termsAndConditions, s.labelConditionsOfUse()) + u", "_s +
-            link(pages.privacyPolicy, s.labelPrivacyNotice()) + u' ' + s.labelAnd().toHtmlEscaped() + u' ' +
-            link(pages.userMasterLicense, s.labelUserMasterLicense()));
+    setText(s.labelAgreeTo().toHtmlEscaped() + link(pages.termsAndConditions, s.labelConditionsOfUse()) +
+            u", "_s + link(pages.privacyPolicy, s.labelPrivacyNotice()) + u' ' +
+            s.labelAnd().toHtmlEscaped() + u' ' + link(pages.userMasterLicense, s.labelUserMasterLicense()));
 }
 
 } // namespace vouchly::widgets

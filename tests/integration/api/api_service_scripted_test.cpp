@@ -157,6 +157,9 @@ TEST_F(ScriptedTest, AnswersOutsideTheSuccessSetOrNotJson) {
         if (request.target.endsWith("/objects")) {
             return json("{\"message\":\"database on fire\"}", "application/json", 500);
         }
+        if (request.target.endsWith("/licenses")) {
+            return json(R"([{"license":{"license_id":7}}])");
+        }
         return vt::ScriptedResponse{200, {{"Content-Type", "text/html"}}, "<html>maintenance</html>", false};
     });
     const auto error = failureOf<ApiServiceException>(api.getVekObjects(u"o-1.v"_s));
@@ -164,6 +167,8 @@ TEST_F(ScriptedTest, AnswersOutsideTheSuccessSetOrNotJson) {
               u"ApiServiceException: Failed to fetch VEK objects. Failed with status code 500. Body "
               u"{\"message\":\"database on fire\"}"_s);
     EXPECT_THROW(await(api.getVekDetails(u"o-1.v"_s)), nlohmann::json::parse_error);
+    const auto mismatch = failureOf<exceptions::JsonConversionException>(api.getVekLicenses(u"o-1.v"_s));
+    EXPECT_EQ(mismatch.path(), u"[0].license.license_id"_s);
 }
 
 TEST_F(ScriptedTest, BodyWithoutCharsetIsReadAsLatin1) {
@@ -201,10 +206,48 @@ TEST_F(ScriptedTest, LoginAnswerWithoutTheTokenIsRejectedBeforeAnythingIsStored)
     EXPECT_TRUE(sessionValues().isEmpty());
 }
 
+// A signed-looking token whose payload is `claims`.
+QByteArray tokenWithClaims(const QByteArray& claims) {
+    const auto encode = [](const QByteArray& bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    return encode(R"({"alg":"HS256"})") + '.' + encode(claims) + ".sig";
+}
+
+TEST_F(ScriptedTest, LoginKeepsWhatItStoredBeforeAFailingStep) {
+    int changed = 0;
+    QObject::connect(&api, &services::ApiService::changed, [&changed] { ++changed; });
+    const QByteArray token = tokenWithClaims(R"({"UserId":"ana@acme.test","FirstName":"Ana"})");
+    serve([&](const vt::RecordedRequest& request) {
+        if (request.target == "/api/v1/auth/login") {
+            return json(R"({"jwt":")" + token + R"(","user_id":"someone-else"})");
+        }
+        return json("{}", "application/json", 503);
+    });
+    const auto error = failureOf<ApiServiceException>(api.login(models::LoginRequest{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(error.message(), u"Failed to fetch Orgs"_s);
+    const QMap<QString, QString> expected{{u"token"_s, QString::fromLatin1(token)},
+                                          {u"userId"_s, u"ana@acme.test"_s},
+                                          {u"firstName"_s, u"Ana"_s},
+                                          {u"lastName"_s, u""_s}};
+    EXPECT_EQ(sessionValues(), expected);
+    EXPECT_EQ(changed, 0);
+}
+
+TEST_F(ScriptedTest, LoginFailsOnAClaimThatIsNotText) {
+    serve(vt::ScriptedHttpServer::always(
+        json(R"({"jwt":")" + tokenWithClaims(R"({"UserId":"ana@acme.test","FirstName":7})") + R"(","user_id":"x"})")));
+    EXPECT_THROW(await(api.login(models::LoginRequest{u"a"_s, u"b"_s, u"c"_s})), exceptions::JsonConversionException);
+    EXPECT_EQ(sessionValues().value(u"userId"_s), u"ana@acme.test"_s);
+    EXPECT_FALSE(sessionValues().contains(u"firstName"_s));
+}
+
 struct ChallengeCase {
     const char* name;
     qint64 iterations;
     QString expected;
+    // Failure messages name the case instead of dumping its bytes.
+    friend void PrintTo(const ChallengeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ChallengeTest : public ScriptedTest, public ::testing::WithParamInterface<ChallengeCase> {};

@@ -17,6 +17,8 @@ struct ProxyCase {
     ProxyEnvironment environment;
     QString expectedHost; // empty: direct
     quint16 expectedPort = 0;
+    // Failure messages name the case instead of dumping its bytes.
+    friend void PrintTo(const ProxyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProxyChoiceTest : public ::testing::TestWithParam<ProxyCase> {};

@@ -16,6 +16,8 @@ struct SegmentCase {
     const char* name;
     QString value;
     QString segment;
+    // Failure messages name the case instead of dumping its bytes.
+    friend void PrintTo(const SegmentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PathSegmentTest : public ::testing::TestWithParam<SegmentCase> {};
@@ -60,6 +62,8 @@ struct DecodingCase {
     QByteArray body;
     QByteArray contentType;
     QString text;
+    // Failure messages name the case instead of dumping its bytes.
+    friend void PrintTo(const DecodingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BodyDecodingTest : public ::testing::TestWithParam<DecodingCase> {};

@@ -38,7 +38,8 @@ TEST_F(CatalogueTest, EveryKeyResolvesToANonEmptyTextInEachLanguage) {
     for (const QString& language : {u"en"_s, u"es"_s, u"hu"_s}) {
         S::load(language);
         for (const auto& message : S::messages()) {
-            EXPECT_FALSE(S::text(message).trimmed().isEmpty()) << language.toStdString() << " " << message.key;
+            EXPECT_FALSE(S::text(message).trimmed().isEmpty())
+                << language.toStdString() << " " << message.key;
         }
     }
 }
@@ -50,11 +51,14 @@ TEST_F(CatalogueTest, EnglishIsTheSourceTextOfEveryKey) {
 }
 
 TEST_F(CatalogueTest, ExactlyTheUntranslatedKeysFallBackToEnglish) {
-    const std::set<std::string> spanishGaps{"labelCompletedSucessfully", "labelDownload", "labelDownloadProcessStarted",
-                                            "labelView", "labelWhoCanSee"};
-    const std::set<std::string> hungarianGaps{"labelAnd",        "labelFeedbackRateYourExperience",
-                                              "labelFeedbackYourThoughts", "labelGiveUsYourOpinion",
-                                              "labelSignLicense", "labelSize",
+    const std::set<std::string> spanishGaps{"labelCompletedSucessfully", "labelDownload",
+                                            "labelDownloadProcessStarted", "labelView", "labelWhoCanSee"};
+    const std::set<std::string> hungarianGaps{"labelAnd",
+                                              "labelFeedbackRateYourExperience",
+                                              "labelFeedbackYourThoughts",
+                                              "labelGiveUsYourOpinion",
+                                              "labelSignLicense",
+                                              "labelSize",
                                               "labelconfirmDeleteTitle"};
     // An entry whose English source text drifted from the catalogue's would show up here
     // as an extra gap.
@@ -79,8 +83,9 @@ TEST_F(CatalogueTest, GettersReadTheirOwnKey) {
     EXPECT_EQ(S::of().zoomOut(), u"Kicsinyítés"_s);
     S::load(u"en"_s);
     EXPECT_EQ(S::of().labelAgreeTo(), u"By continuing, you agree to "_s);
-    EXPECT_EQ(S::of().labelLumoComingSoon(),
-              u"Your personal AI representative for clear ownership and enforcement of your terms and conditions.  Coming soon!"_s);
+    EXPECT_EQ(
+        S::of().labelLumoComingSoon(),
+        u"Your personal AI representative for clear ownership and enforcement of your terms and conditions.  Coming soon!"_s);
 }
 
 struct ParameterisedCase {
@@ -89,7 +94,8 @@ struct ParameterisedCase {
     const char* showingEventsUpTo;
 };
 
-class ParameterisedTextTest : public CatalogueTest, public ::testing::WithParamInterface<ParameterisedCase> {};
+class ParameterisedTextTest : public CatalogueTest,
+                              public ::testing::WithParamInterface<ParameterisedCase> {};
 
 TEST_P(ParameterisedTextTest, InsertsTheArgumentAfterTheLanguagesLeadIn) {
     S::load(QString::fromUtf8(GetParam().locale));
@@ -100,7 +106,8 @@ TEST_P(ParameterisedTextTest, InsertsTheArgumentAfterTheLanguagesLeadIn) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, ParameterisedTextTest,
     ::testing::Values(ParameterisedCase{"en", "Events for VEK Opened", "Showing events up to: 2024-05-01 %2"},
-                      ParameterisedCase{"es", "Eventos para VEK Opened", "Mostrando eventos hasta: 2024-05-01 %2"},
+                      ParameterisedCase{"es", "Eventos para VEK Opened",
+                                        "Mostrando eventos hasta: 2024-05-01 %2"},
                       ParameterisedCase{"hu", "Események ehhez: VEK Opened",
                                         "Események megjelenítése eddig: 2024-05-01 %2"}));
 
@@ -118,10 +125,11 @@ TEST_P(LocaleLoadingTest, UsesTheCatalogueOfTheLanguageWhateverTheCountry) {
     EXPECT_EQ(S::of().labelCancel(), QString::fromUtf8(GetParam().cancelText));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleLoadingTest,
-                         ::testing::Values(LocaleCase{"en_GB", "en_GB", "Cancel"}, LocaleCase{"es-ar", "es_AR", "Cancelar"},
-                                           LocaleCase{"HU_hu", "hu_HU", "Mégse"}, LocaleCase{"es", "es", "Cancelar"},
-                                           LocaleCase{"fr", "fr", "Cancel"}, LocaleCase{"de_DE", "de_DE", "Cancel"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleLoadingTest,
+    ::testing::Values(LocaleCase{"en_GB", "en_GB", "Cancel"}, LocaleCase{"es-ar", "es_AR", "Cancelar"},
+                      LocaleCase{"HU_hu", "hu_HU", "Mégse"}, LocaleCase{"es", "es", "Cancelar"},
+                      LocaleCase{"fr", "fr", "Cancel"}, LocaleCase{"de_DE", "de_DE", "Cancel"}));
 
 TEST(LocaleNameTest, ReplacesDeprecatedCodesAndDropsWhatFollowsTheCountry) {
     EXPECT_EQ(vouchly::intl::canonicalLocaleName(u"iw_il"_s), u"he_IL"_s);

@@ -61,7 +61,8 @@ TEST_P(ColorSchemeTest, TextColoursAreReadableOnTheirBackgrounds) {
         {c.onInverseSurface, c.inverseSurface},
     };
     for (const auto& [text, background] : pairs) {
-        EXPECT_GE(contrast(text, background), 4.5) << text.name().toStdString() << " on " << background.name().toStdString();
+        EXPECT_GE(contrast(text, background), 4.5)
+            << text.name().toStdString() << " on " << background.name().toStdString();
     }
 }
 

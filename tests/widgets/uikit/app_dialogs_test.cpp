@@ -54,15 +54,14 @@ TEST_P(DialogSizeTest, FollowsTheWindowSizeWithTheCapsOfItsKind) {
     EXPECT_LE((dialog->geometry().center() - window.geometry().center()).manhattanLength(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DialogSizeTest,
-    ::testing::Values(SizeCase{Kind::ConfirmationWithText, {1200, 900}, {600, 270}},
-                      SizeCase{Kind::OkWithText, {1200, 900}, {600, 270}},
-                      SizeCase{Kind::OkWithLabel, {1200, 900}, {600, 270}},
-                      SizeCase{Kind::OkWithPage, {1200, 900}, {960, 540}},
-                      SizeCase{Kind::ConfirmationWithText, {2000, 2400}, {800, 600}},
-                      SizeCase{Kind::OkWithText, {2000, 2400}, {800, 600}},
-                      SizeCase{Kind::OkWithPage, {2000, 2400}, {1600, 1440}}));
+INSTANTIATE_TEST_SUITE_P(Kinds, DialogSizeTest,
+                         ::testing::Values(SizeCase{Kind::ConfirmationWithText, {1200, 900}, {600, 270}},
+                                           SizeCase{Kind::OkWithText, {1200, 900}, {600, 270}},
+                                           SizeCase{Kind::OkWithLabel, {1200, 900}, {600, 270}},
+                                           SizeCase{Kind::OkWithPage, {1200, 900}, {960, 540}},
+                                           SizeCase{Kind::ConfirmationWithText, {2000, 2400}, {800, 600}},
+                                           SizeCase{Kind::OkWithText, {2000, 2400}, {800, 600}},
+                                           SizeCase{Kind::OkWithPage, {2000, 2400}, {1600, 1440}}));
 
 class DialogDismissalTest : public UiKitTest, public ::testing::WithParamInterface<Kind> {};
 
@@ -78,8 +77,8 @@ TEST_P(DialogDismissalTest, OnlyItsButtonsCloseIt) {
     QWidget* scrim = window.findChild<QWidget*>(u"dialogScrim"_s);
     ASSERT_NE(scrim, nullptr);
     const QPointF corner(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, corner, scrim->mapToGlobal(corner), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, corner, scrim->mapToGlobal(corner), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, corner, scrim->mapToGlobal(corner), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(scrim, &press);
@@ -92,7 +91,8 @@ TEST_P(DialogDismissalTest, OnlyItsButtonsCloseIt) {
     EXPECT_EQ(window.findChild<QWidget*>(u"dialogScrim"_s), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DialogDismissalTest, ::testing::Values(Kind::ConfirmationWithText, Kind::OkWithPage));
+INSTANTIATE_TEST_SUITE_P(Kinds, DialogDismissalTest,
+                         ::testing::Values(Kind::ConfirmationWithText, Kind::OkWithPage));
 
 struct AnswerCase {
     const char* button;

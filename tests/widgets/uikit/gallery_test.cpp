@@ -88,7 +88,8 @@ QWidget* smallViewsPage() {
     layout->addWidget(info);
     layout->addWidget(new widgets::KeyValueRow(s.labelTitle(), u"Quarterly results 2024"_s));
     layout->addWidget(new widgets::KeyValueRow(s.labelAuthor(), u"Ada Lovelace"_s));
-    layout->addWidget(new widgets::KeyValueRow(s.labelDescription(), u"Board pack with the audited figures"_s));
+    layout->addWidget(
+        new widgets::KeyValueRow(s.labelDescription(), u"Board pack with the audited figures"_s));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(s.labelFilePath() + u':'));
     fileRow->addWidget(new widgets::EndEllipsisText(u"quarterly-report-final-version.pdf"_s));
@@ -171,8 +172,7 @@ protected:
     }
 
     // Opens a dialog through `open`, pictures it over the window, and closes it with its last button.
-    template <typename Open>
-    void pictureDialog(const QString& view, const QString& objectName, Open open) {
+    template <typename Open> void pictureDialog(const QString& view, const QString& objectName, Open open) {
         auto task = open();
         QWidget* dialog = openTopLevel(objectName);
         ASSERT_NE(dialog, nullptr) << objectName.toStdString();
@@ -197,11 +197,12 @@ TEST_P(GalleryTest, WritesEveryDialogAndView) {
     selector->menu()->close();
 
     pictureDialog(u"confirmation_dialog"_s, u"confirmationDialog"_s, [&] {
-        return widgets::showConfirmationDialog(window.get(), s.labelconfirmDeleteVekMessage(), s.labelconfirmDeleteTitle(),
-                                               s.labelYes(), s.labelNo());
+        return widgets::showConfirmationDialog(window.get(), s.labelconfirmDeleteVekMessage(),
+                                               s.labelconfirmDeleteTitle(), s.labelYes(), s.labelNo());
     });
     pictureDialog(u"ok_dialog_text"_s, u"okDialog"_s, [&] {
-        return widgets::showOkDialog(window.get(), s.labelThankYouForFeedback(), s.labelSuccess(), s.labelOk());
+        return widgets::showOkDialog(window.get(), s.labelThankYouForFeedback(), s.labelSuccess(),
+                                     s.labelOk());
     });
     pictureDialog(u"ok_dialog_page"_s, u"okDialog"_s, [&] {
         return widgets::showOkDialog(window.get(), jobListLikePage(), s.labelAsyncJobs(), s.labelOk());
@@ -209,11 +210,12 @@ TEST_P(GalleryTest, WritesEveryDialogAndView) {
     pictureDialog(u"license_viewer"_s, u"licenseViewer"_s, [&] {
         QString body;
         for (int clause = 1; clause <= 12; ++clause) {
-            body += u"%1. The recipient may view the content of this VEK for the purpose agreed with the owner, "
-                    u"and may not copy, share or alter it without written permission.\n\n"_s.arg(clause);
+            body +=
+                u"%1. The recipient may view the content of this VEK for the purpose agreed with the owner, "
+                u"and may not copy, share or alter it without written permission.\n\n"_s.arg(clause);
         }
-        return widgets::showLicenseViewer(window.get(), u"Kelvarion Evaluation License"_s, u"2"_s, body.trimmed(),
-                                          QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+        return widgets::showLicenseViewer(window.get(), u"Kelvarion Evaluation License"_s, u"2"_s,
+                                          body.trimmed(), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
     });
 
     screens::KelvarionLumoAIContent lumo;
@@ -228,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, GalleryTest,
                          ::testing::Values(Variant{false, "en"}, Variant{true, "en"}, Variant{false, "hu"},
                                            Variant{true, "hu"}),
                          [](const auto& info) {
-                             return std::string(info.param.dark ? "Dark" : "Light") + "_" + info.param.language;
+                             return std::string(info.param.dark ? "Dark" : "Light") + "_" +
+                                    info.param.language;
                          });
 
 } // namespace

@@ -47,10 +47,12 @@ public:
 class MyAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        services.declare<services::LanguageService>(core::RegistryEntry::LanguageService,
-                                                    [](core::AppServices&) { return std::make_unique<services::LanguageService>(); });
-        services.declare<services::ThemeService>(core::RegistryEntry::ThemeService,
-                                                 [](core::AppServices&) { return std::make_unique<services::ThemeService>(); });
+        services.declare<services::LanguageService>(
+            core::RegistryEntry::LanguageService,
+            [](core::AppServices&) { return std::make_unique<services::LanguageService>(); });
+        services.declare<services::ThemeService>(core::RegistryEntry::ThemeService, [](core::AppServices&) {
+            return std::make_unique<services::ThemeService>();
+        });
         app = std::make_unique<shell::MyApp>(
             services, std::vector<shell::Route>{{u"/login"_s, false, [] { return new TypingPage; }}});
         app->resize(1000, 700);
@@ -97,7 +99,8 @@ TEST_F(MyAppTest, ThemeSwitchCrossFadesWithoutRebuildingTheScreen) {
 TEST_F(MyAppTest, UiContextAsksWithTheSharedConfirmationDialog) {
     core::UiContext* context = core::navigatorKey().currentContext();
     ASSERT_EQ(context, app.get());
-    auto answer = context->askConfirmation(u"Confirmation"_s, u"Would you like to to open: a.vek?"_s, u"Yes"_s, u"No"_s);
+    auto answer = context->askConfirmation(u"Confirmation"_s, u"Would you like to to open: a.vek?"_s,
+                                           u"Yes"_s, u"No"_s);
     widgets::AppDialog* dialog = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == u"confirmationDialog" && widget->isVisible()) {

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EllipsisCase{"quarterly-report-final-version.pdf", "...rt-final-version.pdf"},
                       EllipsisCase{"", ""},
                       // Characters outside the basic plane count once and are never cut in half.
-                      EllipsisCase{"\U0001F4C4\U0001F4C4-nineteen-letters-x", "...\U0001F4C4-nineteen-letters-x"}));
+                      EllipsisCase{"\U0001F4C4\U0001F4C4-nineteen-letters-x",
+                                   "...\U0001F4C4-nineteen-letters-x"}));
 
 TEST_F(UiKitTest, ColorBlindSelectorHandsTheModeValueNotItsLabel) {
     S::load(u"es"_s);
@@ -62,7 +63,8 @@ TEST_F(UiKitTest, ColorBlindSelectorHandsTheModeValueNotItsLabel) {
     for (QAction* action : selector.menu()->actions()) {
         labels << action->text();
     }
-    EXPECT_EQ(labels, (QStringList{u"Predeterminado"_s, u"Deuteranopía"_s, u"Protanopía"_s, u"Tritanopía"_s}));
+    EXPECT_EQ(labels,
+              (QStringList{u"Predeterminado"_s, u"Deuteranopía"_s, u"Protanopía"_s, u"Tritanopía"_s}));
     selector.menu()->actions().at(1)->trigger();
     EXPECT_EQ(chosen, QStringList{u"Deuteranopia"_s});
 }
@@ -73,8 +75,9 @@ TEST_F(UiKitTest, TermsFooterLinksOpenTheThreeLegalPagesInTheBrowser) {
     TermsAndConditionsFooter footer;
     QTextDocument document;
     document.setHtml(footer.text());
-    EXPECT_EQ(document.toPlainText(), u"By continuing, you agree to Kelvarion Terms and Conditions, Privacy Policy and "
-                                      u"Kelvarion User Master License"_s);
+    EXPECT_EQ(document.toPlainText(),
+              u"By continuing, you agree to Kelvarion Terms and Conditions, Privacy Policy and "
+              u"Kelvarion User Master License"_s);
 
     const QRegularExpression href(u"href=\"([^\"]+)\""_s);
     for (auto match = href.globalMatch(footer.text()); match.hasNext();) {
@@ -93,8 +96,9 @@ TEST_F(UiKitTest, TermsFooterFollowsALanguageChange) {
     QTextDocument document;
     document.setHtml(footer.text());
     // Hungarian has no text of its own for "and".
-    EXPECT_EQ(document.toPlainText(), u"A folytatással elfogadja a következőket: Kelvarion Általános Szerződési "
-                                      u"Feltételek, Adatvédelmi szabályzat and Kelvarion felhasználói keretlicenc"_s);
+    EXPECT_EQ(document.toPlainText(),
+              u"A folytatással elfogadja a következőket: Kelvarion Általános Szerződési "
+              u"Feltételek, Adatvédelmi szabályzat and Kelvarion felhasználói keretlicenc"_s);
 }
 
 TEST_F(UiKitTest, LicenseViewerShowsRevisionBodyAndTheSigningDateOnlyWhenGiven) {
@@ -112,7 +116,8 @@ TEST_F(UiKitTest, LicenseViewerShowsRevisionBodyAndTheSigningDateOnlyWhenGiven) 
     close->click();
     QCoro::waitFor(signedViewer);
 
-    auto unsignedViewer = showLicenseViewer(&window, u"Terms of use"_s, u"3"_s, u"Do not copy."_s, std::nullopt);
+    auto unsignedViewer =
+        showLicenseViewer(&window, u"Terms of use"_s, u"3"_s, u"Do not copy."_s, std::nullopt);
     viewer = openWindow<LicenseViewer>(u"licenseViewer"_s);
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->findChild<QLabel*>(u"licenseViewerSigned"_s), nullptr);
@@ -141,6 +146,13 @@ TEST_F(UiKitTest, ProgressIndicatorAnimatesTheLogoInItsBox) {
     auto* image = indicator.findChild<QLabel*>();
     EXPECT_TRUE(waitUntil([&] { return !image->pixmap().isNull(); }));
     EXPECT_EQ(image->pixmap().size(), QSize(50, 50));
+
+    auto* animation = indicator.findChild<QMovie*>();
+    EXPECT_EQ(animation->state(), QMovie::Running);
+    indicator.hide();
+    EXPECT_EQ(animation->state(), QMovie::Paused);
+    indicator.show();
+    EXPECT_EQ(animation->state(), QMovie::Running);
 }
 
 TEST_F(UiKitTest, ThemeGivesRobotoFilledButtonsOfAtLeast150By40AndRoundedFields) {
@@ -154,7 +166,8 @@ TEST_F(UiKitTest, ThemeGivesRobotoFilledButtonsOfAtLeast150By40AndRoundedFields)
     EXPECT_EQ(QFontInfo(filled.font()).family(), u"Roboto"_s);
     EXPECT_GE(filled.minimumWidth(), 150);
     EXPECT_GE(filled.minimumHeight(), 40);
-    EXPECT_LT(std::max(text.minimumWidth(), text.sizeHint().width()), 150) << "text buttons keep their natural width";
+    EXPECT_LT(std::max(text.minimumWidth(), text.sizeHint().width()), 150)
+        << "text buttons keep their natural width";
     EXPECT_GE(field.sizeHint().height(), 40);
 }
 

@@ -31,8 +31,7 @@ protected:
         intl::S::load(QStringLiteral("en"));
     }
 
-    template <typename T = QWidget>
-    static T* openWindow(const QString& objectName) {
+    template <typename T = QWidget> static T* openWindow(const QString& objectName) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == objectName && widget->isVisible()) {
                 return qobject_cast<T*>(widget);
