@@ -68,13 +68,16 @@ JsonObjectReader::JsonObjectReader(const Json& json) : _json(json) {
     }
 }
 
-QString JsonObjectReader::keyText(std::string_view key) { return QString::fromUtf8(key.data(), qsizetype(key.size())); }
+QString JsonObjectReader::keyText(std::string_view key) {
+    return QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
 
 void JsonObjectReader::reject(std::string_view key, const QString& expected, const QString& found) const {
     throw JsonConversionException(keyText(key), expected, found);
 }
 
-JsonConversionException JsonObjectReader::mismatch(std::string_view key, const QString& expected, const Json& found) {
+JsonConversionException JsonObjectReader::mismatch(std::string_view key, const QString& expected,
+                                                   const Json& found) {
     return {keyText(key), expected, describeJsonValue(found)};
 }
 
@@ -140,9 +143,9 @@ qint64 JsonObjectReader::exactInteger(std::string_view key) const {
 }
 
 qint64 JsonObjectReader::integerValue(std::string_view key, const Json& value, const QString& expected) {
-    const bool fits = value.is_number_integer() &&
-                      (!value.is_number_unsigned() ||
-                       value.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()));
+    const bool fits =
+        value.is_number_integer() &&
+        (!value.is_number_unsigned() || value.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()));
     if (!fits) {
         throw mismatch(key, expected, value);
     }
@@ -190,10 +193,11 @@ TextMap JsonObjectReader::textMap(std::string_view key) const {
     TextMap map;
     for (const auto& [entryKey, entryValue] : object.items()) {
         if (!entryValue.is_string()) {
-            throw JsonConversionException(keyText(key) % u'.' % QString::fromStdString(entryKey), expectedText,
-                                          describeJsonValue(entryValue));
+            throw JsonConversionException(keyText(key) % u'.' % QString::fromStdString(entryKey),
+                                          expectedText, describeJsonValue(entryValue));
         }
-        map.insert(QString::fromStdString(entryKey), QString::fromStdString(entryValue.get_ref<const std::string&>()));
+        map.insert(QString::fromStdString(entryKey),
+                   QString::fromStdString(entryValue.get_ref<const std::string&>()));
     }
     return map;
 }

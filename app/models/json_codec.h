@@ -27,18 +27,14 @@ using Json = nlohmann::ordered_json;
 // Writing: QString as UTF-8 text, an empty optional as null. Reading never goes through
 // these (it goes through JsonObjectReader, which enforces the types), so there is no from_json.
 namespace nlohmann {
-template <>
-struct adl_serializer<QString> {
-    template <typename BasicJson>
-    static void to_json(BasicJson& json, const QString& text) {
+template <> struct adl_serializer<QString> {
+    template <typename BasicJson> static void to_json(BasicJson& json, const QString& text) {
         json = text.toStdString();
     }
 };
 
-template <typename T>
-struct adl_serializer<std::optional<T>> {
-    template <typename BasicJson>
-    static void to_json(BasicJson& json, const std::optional<T>& value) {
+template <typename T> struct adl_serializer<std::optional<T>> {
+    template <typename BasicJson> static void to_json(BasicJson& json, const std::optional<T>& value) {
         if (value) {
             json = *value;
         } else {
@@ -54,8 +50,7 @@ namespace vouchly::models {
 void to_json(Json& json, const Timestamp& timestamp);
 void to_json(Json& json, const TextMap& map);
 
-template <typename Record>
-Json toJsonArray(const QList<Record>& records) {
+template <typename Record> Json toJsonArray(const QList<Record>& records) {
     Json array = Json::array();
     for (const Record& record : records) {
         array.push_back(record.toJson());
@@ -96,8 +91,7 @@ public:
     Timestamp dateTime(std::string_view key) const;
 
     // A nested object converted with `convert`; a failure inside names the full path.
-    template <typename T>
-    T object(std::string_view key, const std::function<T(const Json&)>& convert) const {
+    template <typename T> T object(std::string_view key, const std::function<T(const Json&)>& convert) const {
         const Json& value = required(key, expectedObject);
         if (!value.is_object()) {
             throw mismatch(key, expectedObject, value);
@@ -121,7 +115,8 @@ public:
         for (std::size_t index = 0; index < array.size(); ++index) {
             const QString where = keyText(key) % u'[' % QString::number(index) % u']';
             if (!array[index].is_object()) {
-                throw exceptions::JsonConversionException(where, expectedObject, describeJsonValue(array[index]));
+                throw exceptions::JsonConversionException(where, expectedObject,
+                                                          describeJsonValue(array[index]));
             }
             try {
                 records.append(convert(array[index]));

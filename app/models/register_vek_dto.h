@@ -20,20 +20,20 @@ struct RegisterVekDto {
     RegisterVekDto(const QString& createdBy, const QString& vekId, const QString& description,
                    const QString& name, const QString& orgId);
 
-    QString orgId;                              // "org_id"
-    QString vekId;                              // "vek_id"
-    QString name;                               // "name"
-    QString description;                        // "description"
-    std::optional<QString> hash;                // "hash": SHA-256 of the finished file
-    QString createdBy;                          // "created_by"
-    QStringList owners;                         // "owners"
-    Timestamp creationTimestamp;                // "creation_timestamp": UTC time sealing finished
-    QStringList sharedWith;                     // "shared_with", in the order chosen
-    QList<RegisterObjectDto> objects;           // "objects", in container order
-    std::optional<bool> isNamePublic;           // "is_name_public"
-    std::optional<bool> isDescriptionPublic;    // "is_description_public"
-    std::optional<QString> hashSha1;            // "hashsha1": SHA-1 of the finished file
-    std::optional<bool> sendInvites;            // "send_invites"
+    QString orgId;                           // "org_id"
+    QString vekId;                           // "vek_id"
+    QString name;                            // "name"
+    QString description;                     // "description"
+    std::optional<QString> hash;             // "hash": SHA-256 of the finished file
+    QString createdBy;                       // "created_by"
+    QStringList owners;                      // "owners"
+    Timestamp creationTimestamp;             // "creation_timestamp": UTC time sealing finished
+    QStringList sharedWith;                  // "shared_with", in the order chosen
+    QList<RegisterObjectDto> objects;        // "objects", in container order
+    std::optional<bool> isNamePublic;        // "is_name_public"
+    std::optional<bool> isDescriptionPublic; // "is_description_public"
+    std::optional<QString> hashSha1;         // "hashsha1": SHA-1 of the finished file
+    std::optional<bool> sendInvites;         // "send_invites"
 
     Json toJson() const;
 };

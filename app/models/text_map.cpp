@@ -11,7 +11,8 @@ TextMap::TextMap(std::initializer_list<Entry> entries) {
 }
 
 QList<TextMap::Entry>::const_iterator TextMap::find(const QString& key) const {
-    return std::find_if(_entries.cbegin(), _entries.cend(), [&](const Entry& entry) { return entry.first == key; });
+    return std::find_if(_entries.cbegin(), _entries.cend(),
+                        [&](const Entry& entry) { return entry.first == key; });
 }
 
 void TextMap::insert(const QString& key, const QString& value) {
@@ -23,7 +24,9 @@ void TextMap::insert(const QString& key, const QString& value) {
     }
 }
 
-bool TextMap::contains(const QString& key) const { return find(key) != _entries.cend(); }
+bool TextMap::contains(const QString& key) const {
+    return find(key) != _entries.cend();
+}
 
 QString TextMap::value(const QString& key) const {
     const auto existing = find(key);

@@ -10,7 +10,8 @@ namespace vouchly::models {
 namespace {
 
 const QRegularExpression& iso8601Pattern() {
-    static const QRegularExpression pattern(
+    // One per thread: the sealing and extraction workers may read records too.
+    thread_local const QRegularExpression pattern(
         uR"(^(?<year>\d{4})-?(?<month>\d{2})-?(?<day>\d{2}))"
         uR"((?:[Tt ](?<hour>\d{2})(?::?(?<minute>\d{2})(?::?(?<second>\d{2})(?:[.,](?<fraction>\d+))?)?)?)"
         uR"((?<zone>[Zz]|(?<sign>[+-])(?<offsetHours>\d{2})(?::?(?<offsetMinutes>\d{2}))?)?)?$)"_s);
@@ -45,7 +46,8 @@ std::optional<Timestamp> Timestamp::parseIso8601(const QString& text) {
     if (match.capturedView(u"zone").isEmpty()) {
         return Timestamp(QDateTime(date, time, Qt::LocalTime), microseconds % 1000);
     }
-    const int offsetMinutes = capturedNumber(match, u"offsetHours") * 60 + capturedNumber(match, u"offsetMinutes");
+    const int offsetMinutes =
+        capturedNumber(match, u"offsetHours") * 60 + capturedNumber(match, u"offsetMinutes");
     const int offsetSign = match.capturedView(u"sign") == u"-" ? -1 : 1;
     const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-qint64(offsetSign) * offsetMinutes * 60);
     return Timestamp(utc, microseconds % 1000);
@@ -56,8 +58,8 @@ QString Timestamp::toIso8601() const {
     const QDateTime shown = local ? dateTime : dateTime.toUTC();
     const QDate date = shown.date();
     const QTime time = shown.time();
-    QString text = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", date.year(), date.month(), date.day(),
-                                     time.hour(), time.minute(), time.second(), time.msec());
+    QString text = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", date.year(), date.month(),
+                                     date.day(), time.hour(), time.minute(), time.second(), time.msec());
     if (extraMicroseconds != 0) {
         text += QString::asprintf("%03d", extraMicroseconds);
     }

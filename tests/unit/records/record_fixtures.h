@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
