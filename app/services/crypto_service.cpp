@@ -4,9 +4,9 @@
 #include "exceptions/file_access_exception.h"
 #include "services/digest.h"
 #include "services/gzip_decoder.h"
-#include "services/gzip_encoder.h"
 #include "services/object_stream_decryptor.h"
 #include "services/object_stream_encryptor.h"
+#include "services/parallel_gzip_encoder.h"
 #include "services/serial_worker.h"
 
 #include <QFile>
@@ -80,7 +80,7 @@ EncryptedObject CryptoService::encryptFile(bool compressed, const QString& path,
     }
     Digest plaintextDigest(Digest::Algorithm::Sha256);
     ObjectStreamEncryptor encryptor(key, iv, sink);
-    std::optional<GzipEncoder> gzip;
+    std::optional<ParallelGzipEncoder> gzip;
     if (compressed) {
         gzip.emplace([&encryptor](const QByteArray& piece) { encryptor.write(piece); });
     }
