@@ -7,15 +7,8 @@ const QStringList& LanguageService::supportedLanguages() {
     return languages;
 }
 
-void LanguageService::setLanguage(const QString& localeName) {
-    QString language = localeName.section(u'_', 0, 0).section(u'-', 0, 0).toLower();
-    if (!supportedLanguages().contains(language)) {
-        language = QStringLiteral("en");
-    }
-    if (language == _language) {
-        return;
-    }
-    _language = language;
+void LanguageService::setLanguage(const QString& code) {
+    _language = code.section(u'_', 0, 0).section(u'-', 0, 0).toLower();
     Q_EMIT changed();
 }
 

@@ -2,19 +2,23 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace vouchly::services {
 
-// The current UI language code: "en", "es" or "hu". Starts as English on every run.
+// The current UI language: a language code without a country. Starts as English on
+// every run; nothing is stored.
 class LanguageService : public QObject {
     Q_OBJECT
 public:
+    // The languages the app offers.
     static const QStringList& supportedLanguages();
 
     QString language() const { return _language; }
-    // Keeps only the language part of a locale name ("es_AR" -> "es"); anything
-    // unsupported becomes English.
-    void setLanguage(const QString& localeName);
+    // Takes the language part of the code ("es_AR" -> "es") and always notifies, even
+    // when it is already current, so the UI is rebuilt either way. Codes without a
+    // catalogue are kept; the UI then shows English.
+    void setLanguage(const QString& code);
 
 Q_SIGNALS:
     void changed();

@@ -1,14 +1,19 @@
 #include "shell/my_app.h"
 
+#include "core/error_scope.h"
+#include "generated/intl/app_localization_delegate.h"
+#include "generated/intl/locale_name.h"
 #include "services/language_service.h"
 #include "services/theme_service.h"
+#include "widgets/common/app_dialogs.h"
 #include "widgets/common/app_theme.h"
+#include "widgets/common/theme_cross_fade.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +30,11 @@ MyApp::MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* pa
     auto& theme = _services.get<services::ThemeService>();
     auto& language = _services.get<services::LanguageService>();
     connect(&theme, &services::ThemeService::changed, this, &MyApp::_applyTheme);
-    // New texts need the screens built again; the location stays.
-    connect(&language, &services::LanguageService::changed, _router, &AppRouter::refresh);
+    // Screens re-read their texts on QEvent::LanguageChange: they are not rebuilt, so the
+    // location and anything typed stay.
+    connect(&language, &services::LanguageService::changed, this, &MyApp::_applyLanguage);
     _applyTheme();
+    _applyLanguage();
 
     core::navigatorKey().attach(this);
     _router->go(QString::fromLatin1(AppRouter::kInitialLocation));
@@ -35,31 +42,43 @@ MyApp::MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* pa
 
 MyApp::~MyApp() { core::navigatorKey().detach(this); }
 
-void MyApp::_applyTheme() { widgets::applyAppTheme(_services.get<services::ThemeService>().isDarkMode()); }
+void MyApp::_applyTheme() {
+    const bool dark = _services.get<services::ThemeService>().isDarkMode();
+    widgets::crossFade(this, [dark] { widgets::applyAppTheme(dark); });
+}
+
+void MyApp::_applyLanguage() {
+    const QString locale = intl::AppLocalizationDelegate::resolve(_services.get<services::LanguageService>().language());
+    intl::AppLocalizationDelegate::load(locale);
+
+    // The app's catalogue first, then the toolkit's own one for its standard controls.
+    if (_toolkitTranslator) {
+        QCoreApplication::removeTranslator(_toolkitTranslator.get());
+        _toolkitTranslator.reset();
+    }
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(u"qtbase_"_s + intl::languagePart(intl::canonicalLocaleName(locale)),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        _toolkitTranslator = std::move(toolkit);
+        QCoreApplication::installTranslator(_toolkitTranslator.get());
+    }
+    // Sent even when no translator changed (English), so every view re-reads its texts.
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &languageChange);
+}
 
 QString MyApp::currentLocation() const { return _router->currentLocation(); }
 
 void MyApp::go(const QString& location) { _router->go(location); }
 
 QCoro::Task<bool> MyApp::askConfirmation(QString title, QString content, QString confirmText, QString cancelText) {
-    auto* box = new QMessageBox(QMessageBox::Question, title, content, QMessageBox::NoButton, window());
-    box->setObjectName(u"confirmationDialog"_s);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* confirm = box->addButton(confirmText, QMessageBox::YesRole);
-    confirm->setObjectName(u"confirmationDialogConfirm"_s);
-    box->addButton(cancelText, QMessageBox::NoRole)->setObjectName(u"confirmationDialogCancel"_s);
-    QPointer<QMessageBox> guard(box);
-    box->open();
-    co_await qCoro(box, &QDialog::finished);
-    co_return guard && box->clickedButton() == confirm;
+    co_return co_await widgets::showConfirmationDialog(this, content, title, confirmText, cancelText);
 }
 
 void MyApp::showMessage(const QString& title, const QString& content, const QString& buttonText) {
-    auto* box = new QMessageBox(QMessageBox::Information, title, content, QMessageBox::NoButton, window());
-    box->setObjectName(u"okDialog"_s);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->addButton(buttonText, QMessageBox::AcceptRole)->setObjectName(u"okDialogButton"_s);
-    box->open();
+    core::fireAndForget([this, title, content, buttonText]() -> QCoro::Task<> {
+        co_await widgets::showOkDialog(this, content, title, buttonText);
+    });
 }
 
 void MyApp::showError(const QString& message) {

@@ -4,7 +4,10 @@
 #include "core/navigator_key.h"
 #include "shell/app_router.h"
 
+#include <QTranslator>
 #include <QWidget>
+
+#include <memory>
 
 namespace vouchly::shell {
 
@@ -27,9 +30,11 @@ public:
 
 private:
     void _applyTheme();
+    void _applyLanguage();
 
     core::AppServices& _services;
     QWidget* _routerHost;
+    std::unique_ptr<QTranslator> _toolkitTranslator; // Qt's own texts for its controls
     AppRouter* _router;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/route_table.h"
 
+#include "screens/kelvarion_ai/kelvarion_lumo_ai_content.h"
 #include "widgets/common/placeholder_page.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +21,7 @@ std::vector<Route> appRoutes() {
         placeholder(u"/create-vek"_s, true),
         placeholder(u"/veks-shared-with-me"_s, true),
         placeholder(u"/open-vek"_s, true),
-        placeholder(u"/kelvarion-ai"_s, true),
+        Route{u"/kelvarion-ai"_s, true, [] { return new screens::KelvarionLumoAIContent; }},
         placeholder(u"/manage-users"_s, true),
         placeholder(u"/feedback"_s, true),
     };
