@@ -1,5 +1,10 @@
 #include "core/app_registry.h"
 
+#include "services/api_service.h"
+#include "services/challenge_helper.h"
+#include "services/crypto_service.h"
+#include "services/features_allowed_manager.h"
+#include "services/in_memory_session_storage.h"
 #include "services/language_service.h"
 #include "services/theme_service.h"
 
@@ -14,10 +19,25 @@ StartupState startupStateFrom(const QStringList& arguments) {
 
 void declareAppServices(AppServices& registry, const StartupState& startup) {
     Q_UNUSED(startup); // the open-container model takes the initial path
+    registry.declare<services::SessionStorage>(RegistryEntry::SessionStorage, [](AppServices&) {
+        return std::make_unique<services::InMemorySessionStorage>();
+    });
+    registry.declare<services::ApiService>(RegistryEntry::ApiService, [](AppServices& services) {
+        return std::make_unique<services::ApiService>(services.get<services::SessionStorage>());
+    });
     registry.declare<services::LanguageService>(
         RegistryEntry::LanguageService, [](AppServices&) { return std::make_unique<services::LanguageService>(); });
     registry.declare<services::ThemeService>(
         RegistryEntry::ThemeService, [](AppServices&) { return std::make_unique<services::ThemeService>(); });
+    registry.declare<services::FeaturesAllowedManager>(RegistryEntry::FeaturesAllowedManager, [](AppServices& services) {
+        return std::make_unique<services::FeaturesAllowedManager>(services.get<services::ApiService>());
+    });
+    registry.declare<services::CryptoService>(
+        RegistryEntry::CryptoService, [](AppServices&) { return std::make_unique<services::CryptoService>(); });
+    registry.declare<services::ChallengeHelper>(RegistryEntry::ChallengeHelper, [](AppServices& services) {
+        return std::make_unique<services::ChallengeHelper>(services.get<services::ApiService>(),
+                                                           services.get<services::CryptoService>());
+    });
 }
 
 } // namespace vouchly::core
