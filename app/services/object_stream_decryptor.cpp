@@ -1,6 +1,7 @@
 #include "services/object_stream_decryptor.h"
 
 #include "exceptions/container_data_exception.h"
+#include "services/chunk_gatherer.h"
 #include "services/crypto_service.h"
 
 #include <cstring>
@@ -16,23 +17,8 @@ ObjectStreamDecryptor::ObjectStreamDecryptor(QByteArrayView key, QByteArrayView 
     : _cipher(AesCbcCipher::Direction::Decrypt, key, iv), _sink(std::move(sink)) {}
 
 void ObjectStreamDecryptor::write(QByteArrayView data) {
-    while (!data.isEmpty()) {
-        if (_pending.isEmpty() && data.size() >= chunkSize) {
-            decryptWholeChunk(data.first(chunkSize));
-            data = data.sliced(chunkSize);
-            continue;
-        }
-        if (_pending.capacity() < chunkSize) {
-            _pending.reserve(chunkSize);
-        }
-        const qsizetype take = std::min(chunkSize - _pending.size(), data.size());
-        _pending.append(data.first(take));
-        data = data.sliced(take);
-        if (_pending.size() == chunkSize) {
-            decryptWholeChunk(_pending);
-            _pending.resize(0);
-        }
-    }
+    gatherWholeChunks(_pending, data, chunkSize,
+                      [this](QByteArrayView chunk) { decryptWholeChunk(chunk); });
 }
 
 // Emits the block held from the previous chunk followed by this chunk, except this chunk's

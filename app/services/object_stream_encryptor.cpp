@@ -1,5 +1,6 @@
 #include "services/object_stream_encryptor.h"
 
+#include "services/chunk_gatherer.h"
 #include "services/crypto_service.h"
 
 namespace vouchly::services {
@@ -8,24 +9,8 @@ ObjectStreamEncryptor::ObjectStreamEncryptor(QByteArrayView key, QByteArrayView 
     : _cipher(AesCbcCipher::Direction::Encrypt, key, iv), _sink(std::move(sink)) {}
 
 void ObjectStreamEncryptor::write(QByteArrayView data) {
-    constexpr qsizetype chunkSize = CryptoService::chunkSize;
-    while (!data.isEmpty()) {
-        if (_pending.isEmpty() && data.size() >= chunkSize) {
-            encryptAndEmit(data.first(chunkSize));
-            data = data.sliced(chunkSize);
-            continue;
-        }
-        if (_pending.capacity() < chunkSize) {
-            _pending.reserve(chunkSize);
-        }
-        const qsizetype take = std::min(chunkSize - _pending.size(), data.size());
-        _pending.append(data.first(take));
-        data = data.sliced(take);
-        if (_pending.size() == chunkSize) {
-            encryptAndEmit(_pending);
-            _pending.resize(0);
-        }
-    }
+    gatherWholeChunks(_pending, data, CryptoService::chunkSize,
+                      [this](QByteArrayView chunk) { encryptAndEmit(chunk); });
 }
 
 void ObjectStreamEncryptor::finish() {
