@@ -23,11 +23,20 @@ namespace vouchly::shell {
 
 MyApp::MyApp(core::AppServices& services, QWidget* parent)
     : QWidget(parent), _services(services), _routerHost(new QWidget(this)) {
+    _start(appRoutes(_loadFeedbackModel()));
+}
+
+MyApp::MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* parent)
+    : QWidget(parent), _services(services), _routerHost(new QWidget(this)) {
+    _start(std::move(routes));
+}
+
+void MyApp::_start(std::vector<Route> routes) {
     setObjectName(u"myApp"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_routerHost);
-    _router = new AppRouter(_services, appRoutes(_loadFeedbackModel()), _routerHost, this);
+    _router = new AppRouter(_services, std::move(routes), _routerHost, this);
 
     auto& theme = _services.get<services::ThemeService>();
     auto& language = _services.get<services::LanguageService>();

@@ -143,7 +143,10 @@ QCoro::Task<> LoginScreen::_login() {
     bool failed = false;
     try {
         const QString solution = co_await _services.get<services::ChallengeHelper>().requestAndResolveChallenge();
-        co_await _services.get<services::ApiService>().login(models::LoginRequest{email, password, solution});
+        // A named request: GCC 12 destroys a temporary built inside a co_await expression
+        // a second time when the awaited call throws.
+        models::LoginRequest request{email, password, solution};
+        co_await _services.get<services::ApiService>().login(std::move(request));
         _services.get<providers::HomeScreenProvider>().refreshUserData();
         platform::PreferencesStore& preferences = *platform::current().preferences;
         preferences.setString(u"username"_s, email);
