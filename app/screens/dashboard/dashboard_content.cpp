@@ -133,7 +133,7 @@ QString DashboardContent::formatLastAccessed(const QDateTime& time) {
 
 void DashboardContent::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) {
-        _rebuild();
+        _themeOrLanguageChanged.request();
     }
     QWidget::changeEvent(event);
 }

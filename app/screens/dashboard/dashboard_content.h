@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_services.h"
+#include "widgets/common/coalesced_call.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ private:
     QVBoxLayout* _column;
     QWidget* _body = nullptr;
     int _build = 0;
+    widgets::CoalescedCall _themeOrLanguageChanged{this, [this] { _rebuild(); }};
 };
 
 } // namespace vouchly::screens

@@ -87,25 +87,24 @@ HomeScreen::HomeScreen(core::AppServices& services, QWidget* parent)
         _rebuildDrawer();
     });
     connect(&_provider, &providers::HomeScreenProvider::userDataSettled, this, &HomeScreen::_rebuildDrawer);
-    changeEvent(nullptr);
+    _restyle();
     _rebuildDrawer();
 }
 
 void HomeScreen::changeEvent(QEvent* event) {
-    if (!event || event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
-        const widgets::ColorScheme& colors = widgets::currentColorScheme();
-        _title->setText(intl::S::of().appNameTM());
-        setStyleSheet(u"#homeTitleBar { background-color: %1; border-bottom: 1px solid %3; }"
-                      "#homeDrawer, #homeDrawer > QWidget > QWidget { background-color: %2; }"
-                      "#homeDrawer { border-right: 1px solid %3; }"_s.arg(
-                          colors.surfaceContainer.name(), colors.surfaceContainerLow.name(), colors.outlineVariant.name()));
-        if (event) {
-            _rebuildDrawer();
-        }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
+        _themeOrLanguageChanged.request();
     }
-    if (event) {
-        QWidget::changeEvent(event);
-    }
+    QWidget::changeEvent(event);
+}
+
+void HomeScreen::_restyle() {
+    const widgets::ColorScheme& colors = widgets::currentColorScheme();
+    _title->setText(intl::S::of().appNameTM());
+    setStyleSheet(u"#homeTitleBar { background-color: %1; border-bottom: 1px solid %3; }"
+                  "#homeDrawer, #homeDrawer > QWidget > QWidget { background-color: %2; }"
+                  "#homeDrawer { border-right: 1px solid %3; }"_s.arg(
+                      colors.surfaceContainer.name(), colors.surfaceContainerLow.name(), colors.outlineVariant.name()));
 }
 
 void HomeScreen::setContent(QWidget* content) {

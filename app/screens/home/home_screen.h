@@ -2,6 +2,7 @@
 
 #include "core/app_services.h"
 #include "screens/home/drawer_menu_manager.h"
+#include "widgets/common/coalesced_call.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -40,6 +41,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void _restyle();
     void _rebuildDrawer();
     void _animateDrawerWidth();
     void _installJobNotifications();
@@ -56,6 +58,10 @@ private:
     QWidget* _contentArea;
     QPointer<QWidget> _content;
     int _drawerBuild = 0;
+    widgets::CoalescedCall _themeOrLanguageChanged{this, [this] {
+        _restyle();
+        _rebuildDrawer();
+    }};
     bool _notificationsInstalled = false;
 };
 

@@ -210,7 +210,6 @@ TEST_F(ShellEndToEndTest, DrawerOffersCreateOnlyWithThePermissionAndNeverUsers) 
 }
 
 TEST_F(ShellEndToEndTest, DashboardListsTheFiveNewestRecentContainersInLocalTime) {
-    signInAna();
     // Stored in UTC, shown in this machine's zone (set here to one with a half-hour offset).
     qputenv("TZ", "Asia/Kolkata");
     tzset();
@@ -220,8 +219,9 @@ TEST_F(ShellEndToEndTest, DashboardListsTheFiveNewestRecentContainersInLocalTime
         veks.append({u"o.%1"_s.arg(day), u"Container %1"_s.arg(day), u"/tmp/%1.vek"_s.arg(day), *time});
     }
     std::swap(veks[0], veks[6]); // stored order is not time order
-    vouchly::testing::await(services->get<services::LocalVekIndex>().saveVeks(veks));
-    app->router().go(u"/dashboard"_s);
+    signInAna();
+    vouchly::testing::await(services->get<services::LocalVekIndex>().saveVeks(veks)); // kept per user
+    app->router().refresh();
 
     ASSERT_TRUE(waitUntil([&] { return find(u"dashboardRecentCards"_s) != nullptr; }));
     const QList<QLabel*> names = find(u"dashboardRecentCards"_s)->findChildren<QLabel*>(u"recentVekName"_s);
@@ -328,7 +328,7 @@ TEST_F(ShellEndToEndTest, Screenshots) {
             vouchly::testing::await(services->get<services::LocalVekIndex>().saveVeks(
                 {{u"o.1"_s, u"Quarterly report"_s, u"/tmp/1.vek"_s, QDateTime::currentDateTime().addDays(-1)},
                  {u"o.2"_s, u"Holiday photos"_s, u"/tmp/2.vek"_s, QDateTime::currentDateTime()}}));
-            app->router().go(u"/dashboard"_s);
+            app->router().refresh();
             save(u"dashboard_drawer_open_"_s + suffix);
             services->get<providers::HomeScreenProvider>().toggleDrawer();
             save(u"dashboard_drawer_collapsed_"_s + suffix);
