@@ -86,6 +86,9 @@ LoginForm::LoginForm(QLineEdit* email, QLineEdit* password, QCheckBox* rememberU
     layout->addSpacing(10);
     _login->setObjectName(u"loginButton"_s);
     _login->setDefault(true);
+    // The style sheet's height, stated to the layout too: the card re-styles its children
+    // after the layout has measured them.
+    _login->setMinimumHeight(40);
     connect(_login, &QPushButton::clicked, this, &LoginForm::loginRequested);
     layout->addWidget(_login, 0, Qt::AlignHCenter);
     _busy->setObjectName(u"loginBusy"_s);

@@ -24,8 +24,10 @@ QString shapes(AppIcon icon) {
         return u"<circle cx='12' cy='12' r='9.5'/><ellipse cx='12' cy='12' rx='4' ry='9.5'/>"
                "<path d='M2.5 12h19M4 7h16M4 17h16'/>"_s;
     case AppIcon::settings:
-        return u"<circle cx='12' cy='12' r='3.2'/><path d='M12 2v3.2M12 18.8V22M2 12h3.2M18.8 12H22M4.9 4.9l2.3 2.3"
-               "M16.8 16.8l2.3 2.3M4.9 19.1l2.3-2.3M16.8 7.2l2.3-2.3'/><circle cx='12' cy='12' r='7'/>"_s;
+        // A cog: eight square teeth on a ring around the axle hole.
+        return u"<circle cx='12' cy='12' r='6.3'/><circle cx='12' cy='12' r='2.6'/>"
+               "<path stroke-width='3.4' stroke-linecap='butt' d='M12 2.4v3.4M12 18.2v3.4M2.4 12h3.4M18.2 12h3.4"
+               "M5.2 5.2l2.4 2.4M16.4 16.4l2.4 2.4M5.2 18.8l2.4-2.4M16.4 7.6l2.4-2.4'/>"_s;
     case AppIcon::user:
         return u"<circle cx='12' cy='8' r='4'/><path d='M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7'/>"_s;
     case AppIcon::collapse:

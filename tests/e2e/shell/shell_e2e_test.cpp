@@ -2,6 +2,7 @@
 #include "core/error_scope.h"
 #include "platform/fakes/fake_platform.h"
 #include "providers/home_screen_provider.h"
+#include "screens/home/home_screen.h"
 #include "services/api_service.h"
 #include "services/async_processor.h"
 #include "services/language_service.h"
@@ -329,10 +330,16 @@ TEST_F(ShellEndToEndTest, Screenshots) {
                 {{u"o.1"_s, u"Quarterly report"_s, u"/tmp/1.vek"_s, QDateTime::currentDateTime().addDays(-1)},
                  {u"o.2"_s, u"Holiday photos"_s, u"/tmp/2.vek"_s, QDateTime::currentDateTime()}}));
             app->router().refresh();
+            auto drawerSettled = [&](int width) {
+                return waitUntil([&] { return find(u"drawerLogout"_s) && find(u"homeDrawer"_s)->width() == width; });
+            };
+            ASSERT_TRUE(drawerSettled(screens::HomeScreen::kExpandedWidth));
             save(u"dashboard_drawer_open_"_s + suffix);
             services->get<providers::HomeScreenProvider>().toggleDrawer();
+            ASSERT_TRUE(drawerSettled(screens::HomeScreen::kCollapsedWidth));
             save(u"dashboard_drawer_collapsed_"_s + suffix);
             services->get<providers::HomeScreenProvider>().toggleDrawer();
+            ASSERT_TRUE(drawerSettled(screens::HomeScreen::kExpandedWidth));
             app->router().go(u"/feedback"_s);
             save(u"feedback_"_s + suffix);
             processor.dismissAll();
