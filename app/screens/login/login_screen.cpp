@@ -41,7 +41,13 @@ LoginScreen::LoginScreen(core::AppServices& services, QWidget* parent)
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(20, 24, 20, 24);
     pageLayout->addStretch();
-    pageLayout->addWidget(_card, 0, Qt::AlignHCenter);
+    // Centred by stretches rather than by alignment: an aligned item is asked for its
+    // height at the full page width, which under-measures the card's wrapped footer.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addWidget(_card);
+    centred->addStretch();
+    pageLayout->addLayout(centred);
     pageLayout->addStretch();
     scroll->setWidget(page);
     outer->addWidget(scroll);
