@@ -31,6 +31,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace vouchly;
 using vouchly::testing::waitUntil;
@@ -44,6 +49,10 @@ protected:
         ASSERT_TRUE(directory.isValid());
         service.setProgram(QStringLiteral(VOUCHLY_BINARY_DIR "/service/vouchly-service"));
         service.setArguments({u"--demo"_s, u"--port"_s, u"0"_s, u"--db"_s, directory.filePath(u"service.sqlite"_s)});
+#ifdef Q_OS_LINUX
+        // A crashing test must not leave the service running.
+        service.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
         service.start();
         ASSERT_TRUE(service.waitForStarted(5000));
         ASSERT_TRUE(waitUntil([&] { return service.canReadLine(); }, 20000)) << "the service prints its address";
