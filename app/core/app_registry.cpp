@@ -1,11 +1,15 @@
 #include "core/app_registry.h"
 
+#include "providers/home_screen_provider.h"
 #include "services/api_service.h"
+#include "services/async_processor.h"
 #include "services/challenge_helper.h"
 #include "services/crypto_service.h"
+#include "services/feedback_factory.h"
 #include "services/features_allowed_manager.h"
 #include "services/in_memory_session_storage.h"
 #include "services/language_service.h"
+#include "services/local_vek_index.h"
 #include "services/theme_service.h"
 
 namespace vouchly::core {
@@ -38,6 +42,18 @@ void declareAppServices(AppServices& registry, const StartupState& startup) {
         return std::make_unique<services::ChallengeHelper>(services.get<services::ApiService>(),
                                                            services.get<services::CryptoService>());
     });
+    registry.declare<providers::HomeScreenProvider>(RegistryEntry::HomeScreenProvider, [](AppServices& services) {
+        return std::make_unique<providers::HomeScreenProvider>(services.get<services::ApiService>());
+    });
+    registry.declare<services::FeedbackFactory>(RegistryEntry::FeedbackFactory, [](AppServices& services) {
+        return std::make_unique<services::FeedbackFactory>(services.get<services::ApiService>());
+    });
+    registry.declare<services::LocalVekIndex>(RegistryEntry::LocalVekIndex, [](AppServices& services) {
+        return std::make_unique<services::LocalVekIndex>(services.get<services::ApiService>());
+    });
+    // The job kinds (and with them the processor's services) arrive with container creation.
+    registry.declare<services::AsyncProcessor>(
+        RegistryEntry::AsyncProcessor, [](AppServices&) { return std::make_unique<services::AsyncProcessor>(); });
 }
 
 } // namespace vouchly::core

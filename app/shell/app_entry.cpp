@@ -7,7 +7,6 @@
 #include "core/qt_message_log.h"
 #include "platform/platform.h"
 #include "shell/my_app.h"
-#include "shell/route_table.h"
 
 #include <QMainWindow>
 
@@ -50,7 +49,7 @@ void start(const QStringList& arguments, QMainWindow& window, StartupRole& role)
     core::installQtMessageLogger();
     core::setUnhandledErrorHandler(core::showErrorDialog);
     core::declareAppServices(runtime->services, startup);
-    window.setCentralWidget(new shell::MyApp(runtime->services, shell::appRoutes()));
+    window.setCentralWidget(new shell::MyApp(runtime->services));
 }
 } // namespace
 

@@ -9,8 +9,8 @@
 
 namespace vouchly::shell {
 
-AppRouter::AppRouter(std::vector<Route> routes, QWidget* host, QObject* parent)
-    : QObject(parent), _routes(std::move(routes)), _host(host) {
+AppRouter::AppRouter(core::AppServices& services, std::vector<Route> routes, QWidget* host, QObject* parent)
+    : QObject(parent), _services(services), _routes(std::move(routes)), _host(host) {
     if (!_host->layout()) {
         auto* layout = new QVBoxLayout(_host);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -44,12 +44,21 @@ void AppRouter::_show(QWidget* page) {
 void AppRouter::go(const QString& requested) {
     // The platform asks for the root location at launch; the app starts on sign-in.
     const QString location = requested == u"/" ? QString::fromLatin1(kInitialLocation) : requested;
+    // Going where the app already is changes nothing: the sign-in screen keeps its error
+    // text when a refused sign-in (HTTP 401) sends the app to "/login" again.
+    if (location == _location && _screen) {
+        return;
+    }
+    _navigate(location);
+}
+
+void AppRouter::_navigate(const QString& location) {
     const Route* route = _find(location);
-    QWidget* screen = route ? route->build() : new widgets::NotFoundPage(location);
+    QWidget* screen = route ? route->build(_services) : new widgets::NotFoundPage(location);
 
     if (route && route->insideHomeFrame) {
         if (!_frame) {
-            _frame = new screens::HomeScreen;
+            _frame = new screens::HomeScreen(_services);
             _show(_frame);
         }
         _frame->setContent(screen);
@@ -64,7 +73,7 @@ void AppRouter::go(const QString& requested) {
 
 void AppRouter::refresh() {
     if (!_location.isEmpty()) {
-        go(_location);
+        _navigate(_location);
     }
 }
 

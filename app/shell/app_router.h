@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_services.h"
 #include "screens/home/home_screen.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ namespace vouchly::shell {
 struct Route {
     QString location;
     bool insideHomeFrame = false;
-    std::function<QWidget*()> build;
+    std::function<QWidget*(core::AppServices&)> build;
 };
 
 // Maps locations to screens. go() replaces the current screen; screens of frame
@@ -27,8 +28,9 @@ public:
     static constexpr const char* kInitialLocation = "/login";
 
     // host: the widget whose single child is the current page or frame.
-    AppRouter(std::vector<Route> routes, QWidget* host, QObject* parent = nullptr);
+    AppRouter(core::AppServices& services, std::vector<Route> routes, QWidget* host, QObject* parent = nullptr);
 
+    // Does nothing when the location is the current one.
     void go(const QString& location);
     // Builds the current location's screen again (the frame stays).
     void refresh();
@@ -43,8 +45,10 @@ Q_SIGNALS:
 
 private:
     const Route* _find(const QString& location) const;
+    void _navigate(const QString& location);
     void _show(QWidget* page);
 
+    core::AppServices& _services;
     std::vector<Route> _routes;
     QPointer<QWidget> _host;
     QPointer<screens::HomeScreen> _frame;

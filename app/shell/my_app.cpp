@@ -3,8 +3,10 @@
 #include "core/error_scope.h"
 #include "generated/intl/app_localization_delegate.h"
 #include "generated/intl/locale_name.h"
+#include "services/feedback_factory.h"
 #include "services/language_service.h"
 #include "services/theme_service.h"
+#include "shell/route_table.h"
 #include "widgets/common/app_dialogs.h"
 #include "widgets/common/app_theme.h"
 #include "widgets/common/theme_cross_fade.h"
@@ -19,13 +21,22 @@ using namespace Qt::StringLiterals;
 
 namespace vouchly::shell {
 
+MyApp::MyApp(core::AppServices& services, QWidget* parent)
+    : QWidget(parent), _services(services), _routerHost(new QWidget(this)) {
+    _start(appRoutes(_loadFeedbackModel()));
+}
+
 MyApp::MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* parent)
     : QWidget(parent), _services(services), _routerHost(new QWidget(this)) {
+    _start(std::move(routes));
+}
+
+void MyApp::_start(std::vector<Route> routes) {
     setObjectName(u"myApp"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_routerHost);
-    _router = new AppRouter(std::move(routes), _routerHost, this);
+    _router = new AppRouter(_services, std::move(routes), _routerHost, this);
 
     auto& theme = _services.get<services::ThemeService>();
     auto& language = _services.get<services::LanguageService>();
@@ -41,6 +52,19 @@ MyApp::MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* pa
 }
 
 MyApp::~MyApp() { core::navigatorKey().detach(this); }
+
+std::shared_ptr<screens::PendingFeedbackRecord> MyApp::_loadFeedbackModel() {
+    auto pending = std::make_shared<screens::PendingFeedbackRecord>();
+    auto& factory = _services.get<services::FeedbackFactory>();
+    core::fireAndForget([&factory, pending]() -> QCoro::Task<> {
+        try {
+            pending->complete(co_await factory.createFeedbackModel(QString(), u"GeneralFeedback"_s));
+        } catch (...) {
+            pending->fail(core::currentExceptionText());
+        }
+    });
+    return pending;
+}
 
 void MyApp::_applyTheme() {
     const bool dark = _services.get<services::ThemeService>().isDarkMode();

@@ -3,6 +3,7 @@
 #include "core/app_services.h"
 #include "core/navigator_key.h"
 #include "shell/app_router.h"
+#include "screens/feedback/pending_feedback_record.h"
 
 #include <QTranslator>
 #include <QWidget>
@@ -16,6 +17,9 @@ namespace vouchly::shell {
 class MyApp : public QWidget, public core::UiContext {
     Q_OBJECT
 public:
+    // Shows the app's own route table.
+    explicit MyApp(core::AppServices& services, QWidget* parent = nullptr);
+    // Shows the given routes instead (a host embedding a subset, or a test).
     MyApp(core::AppServices& services, std::vector<Route> routes, QWidget* parent = nullptr);
     ~MyApp() override;
 
@@ -29,13 +33,16 @@ public:
     void showError(const QString& message) override;
 
 private:
+    // Starts making the general feedback record (flow "GeneralFeedback", no context).
+    std::shared_ptr<screens::PendingFeedbackRecord> _loadFeedbackModel();
+    void _start(std::vector<Route> routes);
     void _applyTheme();
     void _applyLanguage();
 
     core::AppServices& _services;
     QWidget* _routerHost;
     std::unique_ptr<QTranslator> _toolkitTranslator; // Qt's own texts for its controls
-    AppRouter* _router;
+    AppRouter* _router = nullptr;
 };
 
 } // namespace vouchly::shell

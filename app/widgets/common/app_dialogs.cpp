@@ -138,7 +138,7 @@ QPushButton* AppDialog::addButton(const QString& text, int result, ButtonKind ki
     return button;
 }
 
-void AppDialog::_present() {
+void AppDialog::present() {
     if (QWidget* window = parentWidget()) {
         _scrim = new Scrim(window);
         const QPoint centre = window->mapToGlobal(window->rect().center());
@@ -150,7 +150,7 @@ void AppDialog::_present() {
 }
 
 QCoro::Task<int> AppDialog::presentUntilClosed() {
-    _present();
+    present();
     // The dialog goes only after the answer has been read: QCoro delivers the signal
     // through a queued call that a deleted dialog would never receive.
     const int result = co_await qCoro(this, &QDialog::finished);

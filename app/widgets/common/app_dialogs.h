@@ -35,6 +35,9 @@ public:
     QPushButton* addButton(const QString& text, int result, ButtonKind kind, const QString& objectName);
     void setClosableByEscape(bool closable) { _closableByEscape = closable; }
 
+    // Shows the dialog modally, without blocking.
+    void present();
+
     // Shows the dialog modally and completes with its result once it is closed; the
     // dialog then deletes itself.
     QCoro::Task<int> presentUntilClosed();
@@ -46,7 +49,6 @@ protected:
     void done(int result) override;
 
 private:
-    void _present();
     void _removeScrim();
 
     QLabel* _title;

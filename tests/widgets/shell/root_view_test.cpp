@@ -4,7 +4,6 @@
 #include "platform/fakes/fake_platform.h"
 #include "services/theme_service.h"
 #include "shell/my_app.h"
-#include "shell/route_table.h"
 #include "support/qt_test_helpers.h"
 #include "widgets/common/not_found_page.h"
 
@@ -41,7 +40,7 @@ protected:
     }
 
     shell::MyApp& showApp() {
-        app = new shell::MyApp(services, shell::appRoutes());
+        app = new shell::MyApp(services);
         app->resize(1024, 700);
         app->show();
         return *app;

@@ -54,7 +54,7 @@ protected:
             return std::make_unique<services::ThemeService>();
         });
         app = std::make_unique<shell::MyApp>(
-            services, std::vector<shell::Route>{{u"/login"_s, false, [] { return new TypingPage; }}});
+            services, std::vector<shell::Route>{{u"/login"_s, false, [](core::AppServices&) { return new TypingPage; }}});
         app->resize(1000, 700);
         app->show();
         page = dynamic_cast<TypingPage*>(app->router().currentScreen());

@@ -1,0 +1,64 @@
+#include "screens/jobs/async_jobs_page.h"
+
+#include "generated/intl/s.h"
+#include "screens/jobs/job_tile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vouchly::screens {
+
+AsyncJobsPage::AsyncJobsPage(services::AsyncProcessor& processor, QWidget* parent)
+    : QWidget(parent), _processor(processor), _layout(new QVBoxLayout(this)) {
+    setObjectName(u"asyncJobsPage"_s);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    // Queued: a dismiss button must not delete the tile it sits on while its click runs.
+    connect(&_processor, &services::AsyncProcessor::changed, this, &AsyncJobsPage::_rebuild, Qt::QueuedConnection);
+    _rebuild();
+}
+
+void AsyncJobsPage::_rebuild() {
+    delete _body;
+    _body = new QWidget(this);
+    auto* layout = new QVBoxLayout(_body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QList<services::AsyncJobPtr> jobs = _processor.jobs();
+    if (jobs.isEmpty()) {
+        auto* empty = new QLabel(intl::S::of().labelNoActiveJobs(), _body);
+        empty->setObjectName(u"noActiveJobs"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setWordWrap(true);
+        layout->addWidget(empty);
+    } else {
+        auto* scroll = new QScrollArea(_body);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->viewport()->setAutoFillBackground(false);
+        auto* list = new QWidget;
+        list->setAutoFillBackground(false);
+        auto* listLayout = new QVBoxLayout(list);
+        listLayout->setContentsMargins(0, 0, 8, 0);
+        listLayout->setSpacing(10);
+        for (const services::AsyncJobPtr& job : jobs) {
+            listLayout->addWidget(new JobTile(job, [this, job] { _processor.dismissJob(job); }, list));
+        }
+        listLayout->addStretch();
+        scroll->setWidget(list);
+        layout->addWidget(scroll, 1);
+        auto* dismissAll = new QPushButton(intl::S::of().labelDismissAll(), _body);
+        dismissAll->setObjectName(u"jobsDismissAll"_s);
+        dismissAll->setFlat(true);
+        connect(dismissAll, &QPushButton::clicked, this, [this] { _processor.dismissAll(); });
+        layout->addWidget(dismissAll, 0, Qt::AlignRight);
+    }
+    _layout->addWidget(_body);
+    // Marking seen notifies only when a job was still unseen, so the rebuild this causes
+    // ends with nothing left to mark and the page settles.
+    _processor.setSeenJobs();
+}
+
+} // namespace vouchly::screens
