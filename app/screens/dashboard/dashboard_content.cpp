@@ -7,6 +7,7 @@
 #include "services/local_vek_index.h"
 #include "widgets/common/app_theme.h"
 #include "widgets/common/kelvarion_progress_indicator.h"
+#include "widgets/common/scrolling_page.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -112,14 +113,10 @@ DashboardContent::DashboardContent(core::AppServices& services, QWidget* parent)
     setObjectName(u"dashboardContent"_s);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     auto* page = new QWidget;
     _column = new QVBoxLayout(page);
     _column->setContentsMargins(32, 28, 32, 28);
-    scroll->setWidget(page);
-    outer->addWidget(scroll);
+    outer->addWidget(widgets::scrollingPage(page, this));
 
     auto& provider = _services.get<providers::HomeScreenProvider>();
     connect(&provider, &providers::HomeScreenProvider::changed, this, &DashboardContent::_rebuild);

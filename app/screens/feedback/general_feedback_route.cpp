@@ -4,6 +4,7 @@
 #include "generated/intl/s.h"
 #include "screens/feedback/feedback_page.h"
 #include "widgets/common/kelvarion_progress_indicator.h"
+#include "widgets/common/scrolling_page.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -49,11 +50,7 @@ void GeneralFeedbackRoute::_show() {
             context->go(u"/dashboard"_s);
         }
     };
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(new FeedbackPage(_services, *_pending->record(), std::move(options)));
-    _body = scroll;
+    _body = widgets::scrollingPage(new FeedbackPage(_services, *_pending->record(), std::move(options)), this);
     layout()->addWidget(_body);
 }
 

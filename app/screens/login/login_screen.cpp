@@ -13,6 +13,7 @@
 #include "widgets/common/app_theme.h"
 #include "widgets/common/kelvarion_progress_indicator.h"
 #include "widgets/common/terms_and_conditions_footer.h"
+#include "widgets/common/scrolling_page.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -34,9 +35,6 @@ LoginScreen::LoginScreen(core::AppServices& services, QWidget* parent)
     setObjectName(u"loginScreen"_s);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(20, 24, 20, 24);
@@ -49,8 +47,7 @@ LoginScreen::LoginScreen(core::AppServices& services, QWidget* parent)
     centred->addStretch();
     pageLayout->addLayout(centred);
     pageLayout->addStretch();
-    scroll->setWidget(page);
-    outer->addWidget(scroll);
+    outer->addWidget(widgets::scrollingPage(page, this));
 
     _card->setParent(page);
     _card->setObjectName(u"loginCard"_s);
