@@ -11,6 +11,8 @@
 #include "services/language_service.h"
 #include "services/local_vek_index.h"
 #include "services/theme_service.h"
+#include "services/vek_file_extractor.h"
+#include "services/vek_inspector.h"
 
 namespace vouchly::core {
 
@@ -42,6 +44,10 @@ void declareAppServices(AppServices& registry, const StartupState& startup) {
         return std::make_unique<services::ChallengeHelper>(services.get<services::ApiService>(),
                                                            services.get<services::CryptoService>());
     });
+    registry.declare<services::VekFileExtractor>(RegistryEntry::VekFileExtractor, [](AppServices& services) {
+        return std::make_unique<services::VekFileExtractor>(services.get<services::CryptoService>(),
+                                                            services.get<services::ApiService>());
+    });
     registry.declare<providers::HomeScreenProvider>(RegistryEntry::HomeScreenProvider, [](AppServices& services) {
         return std::make_unique<providers::HomeScreenProvider>(services.get<services::ApiService>());
     });
@@ -51,6 +57,8 @@ void declareAppServices(AppServices& registry, const StartupState& startup) {
     registry.declare<services::LocalVekIndex>(RegistryEntry::LocalVekIndex, [](AppServices& services) {
         return std::make_unique<services::LocalVekIndex>(services.get<services::ApiService>());
     });
+    registry.declare<services::VekInspector>(
+        RegistryEntry::VekInspector, [](AppServices&) { return std::make_unique<services::VekInspector>(); });
     // The job kinds (and with them the processor's services) arrive with container creation.
     registry.declare<services::AsyncProcessor>(
         RegistryEntry::AsyncProcessor, [](AppServices&) { return std::make_unique<services::AsyncProcessor>(); });

@@ -27,6 +27,7 @@
 #include "models/user_with_permissions_dto.h"
 #include "services/api_response.h"
 #include "services/network_reply_reading.h"
+#include "services/object_key_source.h"
 #include "services/session_storage.h"
 
 #include <QCoroTask>
@@ -58,7 +59,7 @@ namespace vouchly::services {
 // Identifiers are placed in request paths as single percent-encoded segments; the
 // session's organisation and user identifiers are read when an operation starts, and
 // "null" takes their place when there are none.
-class ApiService : public QObject {
+class ApiService : public QObject, public ObjectKeySource {
     Q_OBJECT
 public:
     enum class HttpMethod { Get, Post, Put, Delete };
@@ -103,7 +104,7 @@ public:
     QCoro::Task<QList<models::GetVekLicenseDto>> getVekLicenses(QString vekId);
     // 200 and 202 (already signed) both count as success.
     QCoro::Task<> signLicense(QString vekId, QString licenseId, qint64 revision);
-    QCoro::Task<models::KeyResponseDto> getObjectKey(QString vekId, QString objectId);
+    QCoro::Task<models::KeyResponseDto> getObjectKey(QString vekId, QString objectId) override;
     // Pages of 5 owned and 10 shared containers, after `skip` entries.
     QCoro::Task<models::PaginatedDto<models::GetVekDto>> getOwnedVeks(qint64 skip);
     QCoro::Task<models::PaginatedDto<models::GetVekDto>> getVeksSharedWithMe(qint64 skip);

@@ -7,6 +7,7 @@
 #include "services/challenge_helper.h"
 #include "services/crypto_service.h"
 #include "services/features_allowed_manager.h"
+#include "services/vek_file_extractor.h"
 #include "services/vek_sealer.h"
 
 #include <QDir>
@@ -225,6 +226,18 @@ TEST_F(StandInTest, KeyOnlyAfterSigningTheAttachedLicenceAndSigningTwiceIsAccept
     EXPECT_EQ(key.encryptionType, u"AES256"_s);
     EXPECT_EQ(key.encryptionParameters.value(u"key"_s), record.objects[0].encryptionParameters.value(u"key"_s));
     EXPECT_EQ(key.encryptionParameters.value(u"iv"_s), record.objects[0].encryptionParameters.value(u"iv"_s));
+
+    // The same key opens the object for a preview, with the service as the extractor's key source.
+    const models::ObjectInfoDto object = await(api.getVekObjects(record.vekId))[0];
+    models::FileModel entry;
+    entry.objectId = object.objectId;
+    entry.size = object.length;
+    entry.offset = object.offset;
+    entry.compressed = object.compressed;
+    entry.hash = object.hash;
+    services::VekFileExtractor extractor(crypto, api);
+    EXPECT_EQ(await(extractor.extractFileContent(entry, record.vekId, work.filePath(u"Contract.vek"_s))),
+              "Notes for Contract" + QByteArray(3000, 'x'));
 }
 
 TEST_F(StandInTest, OwnedAndSharedListsArePagedBySkip) {
