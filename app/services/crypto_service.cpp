@@ -1,7 +1,9 @@
 #include "services/crypto_service.h"
 
+
 #include "exceptions/container_data_exception.h"
 #include "exceptions/file_access_exception.h"
+#include "services/chunk_buffers.h"
 #include "services/digest.h"
 #include "services/gzip_decoder.h"
 #include "services/object_stream_decryptor.h"
@@ -85,8 +87,9 @@ EncryptedObject CryptoService::encryptFile(bool compressed, const QString& path,
         gzip.emplace([&encryptor](const QByteArray& piece) { encryptor.write(piece); });
     }
     SerialWorker hasher;
+    ChunkBuffers buffers;
     for (;;) {
-        QByteArray chunk(chunkSize, Qt::Uninitialized);
+        QByteArray& chunk = buffers.next(chunkSize);
         const qint64 count = file.read(chunk.data(), chunk.size());
         if (count < 0) {
             throw exceptions::FileAccessException(exceptions::FileAccessException::Kind::Read,

@@ -25,7 +25,7 @@ void ObjectStreamDecryptor::write(QByteArrayView data) {
 // last block, which is held in turn: only the end of the input tells whether it is padding.
 void ObjectStreamDecryptor::decryptWholeChunk(QByteArrayView chunk) {
     const qsizetype held = _heldBlock.size();
-    QByteArray plaintext(held + chunk.size(), Qt::Uninitialized);
+    QByteArray& plaintext = _buffers.next(held + chunk.size());
     std::memcpy(plaintext.data(), _heldBlock.constData(), static_cast<size_t>(held));
     _cipher.process(chunk.data(), plaintext.data() + held, chunk.size());
     _heldBlock = plaintext.right(blockSize);

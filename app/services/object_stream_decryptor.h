@@ -2,6 +2,7 @@
 
 #include "services/aes_cbc_cipher.h"
 #include "services/byte_sink.h"
+#include "services/chunk_buffers.h"
 
 namespace vouchly::services {
 
@@ -32,6 +33,7 @@ private:
     AesCbcCipher _cipher;
     ChunkSink _sink;
     QByteArray _pending;
+    ChunkBuffers _buffers;
     QByteArray _heldBlock;
 };
 

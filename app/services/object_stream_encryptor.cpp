@@ -21,7 +21,7 @@ void ObjectStreamEncryptor::finish() {
 }
 
 void ObjectStreamEncryptor::encryptAndEmit(QByteArrayView chunk) {
-    QByteArray ciphertext(chunk.size(), Qt::Uninitialized);
+    QByteArray& ciphertext = _buffers.next(chunk.size());
     _cipher.process(chunk.data(), ciphertext.data(), chunk.size());
     _storedLength += ciphertext.size();
     _sink(ciphertext);

@@ -2,6 +2,7 @@
 
 #include "exceptions/file_access_exception.h"
 #include "models/vek_file_header.h"
+#include "services/chunk_buffers.h"
 #include "services/serial_worker.h"
 
 #include <QFile>
@@ -28,6 +29,7 @@ ChunkSource VekObjectReader::_createLazyFileStream(const QString& path, qint64 s
     struct State {
         std::unique_ptr<QFile> file;
         qint64 position = 0;
+        ChunkBuffers buffers;
     };
     auto state = std::make_shared<State>();
     state->position = start;
@@ -48,7 +50,7 @@ ChunkSource VekObjectReader::_createLazyFileStream(const QString& path, qint64 s
         if (remaining <= 0) {
             return std::nullopt;
         }
-        QByteArray piece(std::min<qint64>(remaining, CryptoService::chunkSize), Qt::Uninitialized);
+        QByteArray& piece = state->buffers.next(std::min<qint64>(remaining, CryptoService::chunkSize));
         const qint64 count = state->file->read(piece.data(), piece.size());
         if (count <= 0) {
             failToRead(path, count < 0 ? state->file->errorString() : QStringLiteral("unexpected end of file"));
