@@ -58,7 +58,10 @@ std::shared_ptr<screens::PendingFeedbackRecord> MyApp::_loadFeedbackModel() {
     auto& factory = _services.get<services::FeedbackFactory>();
     core::fireAndForget([&factory, pending]() -> QCoro::Task<> {
         try {
-            pending->complete(co_await factory.createFeedbackModel(QString(), u"GeneralFeedback"_s));
+            // Named arguments: GCC 12 mishandles temporaries built inside a co_await expression.
+            const QString noContext;
+            const QString flow = u"GeneralFeedback"_s;
+            pending->complete(co_await factory.createFeedbackModel(noContext, flow));
         } catch (...) {
             pending->fail(core::currentExceptionText());
         }

@@ -8,6 +8,7 @@
 #include "widgets/common/app_theme.h"
 #include "widgets/common/kelvarion_progress_indicator.h"
 #include "widgets/common/scrolling_page.h"
+#include "widgets/common/plain_label.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -27,10 +28,7 @@ constexpr int kCardMinWidth = 200;
 constexpr int kCardMaxWidth = 400;
 
 QLabel* heading(const QString& text, int size, QWidget* parent, const QString& objectName) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    QLabel* label = widgets::plainLabel(text, parent, objectName);
     label->setFont(widgets::appFont(size, QFont::Bold));
     return label;
 }
@@ -91,11 +89,7 @@ QWidget* recentCard(const models::LocalVekModel& vek, QWidget* parent) {
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(6);
-    auto* name = new QLabel(vek.vekName, card);
-    name->setObjectName(u"recentVekName"_s);
-    name->setTextFormat(Qt::PlainText);
-    name->setWordWrap(true);
-    name->setFont(widgets::appFont(16, QFont::Bold));
+    QLabel* name = heading(vek.vekName, 16, card, u"recentVekName"_s);
     layout->addWidget(name);
     auto* accessed = new QLabel(card);
     accessed->setObjectName(u"recentVekLastAccessed"_s);

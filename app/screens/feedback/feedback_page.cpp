@@ -7,6 +7,7 @@
 #include "widgets/common/app_dialogs.h"
 #include "widgets/common/app_icons.h"
 #include "widgets/common/app_theme.h"
+#include "widgets/common/plain_label.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -22,21 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace vouchly::screens {
 
-namespace {
-QLabel* wrappedLabel(QWidget* parent, const QString& objectName) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-} // namespace
-
 FeedbackPage::FeedbackPage(core::AppServices& services, models::FeedbackModel& record, FeedbackPageOptions options,
                            QWidget* parent)
     : QWidget(parent), _services(services), _record(record), _options(std::move(options)), _icon(new QLabel(this)),
-      _greeting(wrappedLabel(this, u"feedbackGreeting"_s)), _title(wrappedLabel(this, u"feedbackTitle"_s)),
-      _subtitle(wrappedLabel(this, u"feedbackSubtitle"_s)), _prompt(wrappedLabel(this, u"feedbackPrompt"_s)),
+      _greeting(widgets::plainLabel({}, this, u"feedbackGreeting"_s)),
+      _title(widgets::plainLabel({}, this, u"feedbackTitle"_s)),
+      _subtitle(widgets::plainLabel({}, this, u"feedbackSubtitle"_s)),
+      _prompt(widgets::plainLabel({}, this, u"feedbackPrompt"_s)),
       _comment(new QTextEdit(this)), _submitButton(new QPushButton(this)) {
     setObjectName(u"feedbackPage"_s);
     auto* outer = new QHBoxLayout(this);
@@ -199,7 +192,10 @@ QCoro::Task<> FeedbackPage::_submit() {
     _sending = false;
     if (!sent) {
         const intl::S s = intl::S::of();
-        co_await widgets::showOkDialog(this, s.labelErrorGeneric(), s.labelError(), s.labelOk());
+        const QString text = s.labelErrorGeneric();
+        const QString title = s.labelError();
+        const QString button = s.labelOk();
+        co_await widgets::showOkDialog(this, text, title, button);
         co_return;
     }
     if (_options.closeWhenDone) {

@@ -70,7 +70,7 @@ HeaderActions::HeaderActions(core::AppServices& services, bool showJobs, bool sh
         _badge->move(0, kButtonSize - 18);
         connect(_badge, &QToolButton::clicked, this, &HeaderActions::openJobsDialog);
         connect(&_services.get<services::AsyncProcessor>(), &services::AsyncProcessor::changed, this,
-                &HeaderActions::_refresh);
+                &HeaderActions::_updateBadge);
     }
     connect(_theme, &QToolButton::clicked, this, [this] { _services.get<services::ThemeService>().toggleTheme(); });
     layout->addWidget(_theme);
@@ -85,9 +85,7 @@ HeaderActions::HeaderActions(core::AppServices& services, bool showJobs, bool sh
         layout->addSpacing(4);
         layout->addWidget(_settings);
     }
-    connect(&_services.get<services::ThemeService>(), &services::ThemeService::changed, this, &HeaderActions::_refresh);
-    connect(&_services.get<services::LanguageService>(), &services::LanguageService::changed, this,
-            &HeaderActions::_refresh);
+    // Theme and language changes reach the row as palette and language change events.
     _refresh();
 }
 
@@ -108,9 +106,7 @@ void HeaderActions::_refresh() {
     if (_jobs) {
         _jobs->setIcon(widgets::appIcon(widgets::AppIcon::tasks, color));
         _jobs->setToolTip(s.labelAsyncJobs());
-        int unseen = _services.get<services::AsyncProcessor>().unseenJobCount();
-        _badge->setVisible(unseen > 0);
-        _badge->setText(QString::number(unseen));
+        _updateBadge();
     }
     _theme->setIcon(widgets::appIcon(dark ? widgets::AppIcon::lightMode : widgets::AppIcon::darkMode, color));
     _language->setIcon(widgets::appIcon(widgets::AppIcon::language, color));
@@ -120,6 +116,12 @@ void HeaderActions::_refresh() {
         _settings->setIcon(widgets::appIcon(widgets::AppIcon::settings, color));
         _settings->setToolTip(s.labelSetServer());
     }
+}
+
+void HeaderActions::_updateBadge() {
+    const int unseen = _services.get<services::AsyncProcessor>().unseenJobCount();
+    _badge->setVisible(unseen > 0);
+    _badge->setText(QString::number(unseen));
 }
 
 void HeaderActions::changeEvent(QEvent* event) {
@@ -133,8 +135,9 @@ void HeaderActions::openJobsDialog() {
     auto& processor = _services.get<services::AsyncProcessor>();
     const intl::S s = intl::S::of();
     auto* page = new AsyncJobsPage(processor);
-    core::fireAndForget([context = QPointer<QWidget>(this), page, s]() -> QCoro::Task<> {
-        co_await widgets::showOkDialog(context, page, s.labelAsyncJobs(), s.labelOk());
+    core::fireAndForget([context = QPointer<QWidget>(this), page, title = s.labelAsyncJobs(),
+                         button = s.labelOk()]() -> QCoro::Task<> {
+        co_await widgets::showOkDialog(context, page, title, button);
     });
 }
 

@@ -28,6 +28,7 @@ protected:
 
 private:
     void _refresh();
+    void _updateBadge();
 
     core::AppServices& _services;
     QToolButton* _jobs = nullptr;

@@ -8,6 +8,7 @@
 #include "widgets/common/app_icons.h"
 #include "widgets/common/app_theme.h"
 #include "widgets/common/kelvarion_progress_indicator.h"
+#include "widgets/common/plain_label.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -25,14 +26,6 @@ using namespace Qt::StringLiterals;
 namespace vouchly::screens {
 
 namespace {
-QLabel* plainLabel(const QString& text, QWidget* parent, const QString& objectName) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
@@ -82,11 +75,13 @@ HomeScreen::HomeScreen(core::AppServices& services, QWidget* parent)
     _drawerAnimation->setEasingCurve(QEasingCurve::InOutCubic);
     connect(_drawerAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& width) { _drawer->setFixedWidth(width.toInt()); });
+    // Rebuilt on the next turn of the event loop: the drawer's own toggle button starts a
+    // rebuild that deletes it, and must not be deleted inside its click.
     connect(&_provider, &providers::HomeScreenProvider::changed, this, [this] {
         _animateDrawerWidth();
-        _rebuildDrawer();
+        _drawerChanged.request();
     });
-    connect(&_provider, &providers::HomeScreenProvider::userDataSettled, this, &HomeScreen::_rebuildDrawer);
+    connect(&_provider, &providers::HomeScreenProvider::userDataSettled, this, [this] { _drawerChanged.request(); });
     _restyle();
     _rebuildDrawer();
 }
@@ -116,7 +111,7 @@ void HomeScreen::setContent(QWidget* content) {
     _contentArea->layout()->addWidget(content);
     content->show();
     // After the router has taken the new location, so the matching entry is highlighted.
-    QTimer::singleShot(0, this, &HomeScreen::_rebuildDrawer);
+    _drawerChanged.request();
 }
 
 void HomeScreen::_animateDrawerWidth() {
@@ -142,8 +137,12 @@ void HomeScreen::_installJobNotifications() {
             showSnackBar(frame, text);
         }
     });
+    _handLabelsToJobs();
+}
+
+void HomeScreen::_handLabelsToJobs() {
     const intl::S s = intl::S::of();
-    processor.setLabels(s.labelTask(), s.labelCompletedSucessfully());
+    _services.get<services::AsyncProcessor>().setLabels(s.labelTask(), s.labelCompletedSucessfully());
 }
 
 void HomeScreen::showSnackBar(QWidget* anyWidget, const QString& text) {
@@ -178,11 +177,11 @@ QWidget* HomeScreen::_userCard(const providers::UserData& user, bool expanded) {
     if (expanded) {
         auto* names = new QVBoxLayout;
         names->setSpacing(2);
-        auto* name = plainLabel(user.displayName, card, u"userCardName"_s);
+        auto* name = widgets::plainLabel(user.displayName, card, u"userCardName"_s);
         name->setFont(widgets::appFont(16, QFont::Bold));
         names->addWidget(name);
         if (user.orgName && !user.orgName->isEmpty()) {
-            auto* org = plainLabel(*user.orgName, card, u"userCardOrganisation"_s);
+            auto* org = widgets::plainLabel(*user.orgName, card, u"userCardOrganisation"_s);
             org->setFont(widgets::appFont(13));
             org->setStyleSheet(u"color: %1;"_s.arg(colors.onSurfaceVariant.name()));
             names->addWidget(org);
@@ -256,12 +255,12 @@ void HomeScreen::_rebuildDrawer() {
         return;
     }
     if (userData.status == Status::failed) {
-        layout->addWidget(plainLabel(u"Error: "_s + userData.error, panel, u"drawerError"_s));
+        layout->addWidget(widgets::plainLabel(u"Error: "_s + userData.error, panel, u"drawerError"_s));
         layout->addStretch();
         return;
     }
     if (!userData.value) {
-        layout->addWidget(plainLabel(intl::S::of().labelNoDataAvailable(), panel, u"drawerNoData"_s));
+        layout->addWidget(widgets::plainLabel(intl::S::of().labelNoDataAvailable(), panel, u"drawerNoData"_s));
         layout->addStretch();
         return;
     }
@@ -304,7 +303,7 @@ void HomeScreen::_rebuildDrawer() {
         }
         layout->addWidget(entry);
     } else {
-        layout->addWidget(plainLabel(u"Error fetching version"_s, panel, u"drawerVersionError"_s));
+        layout->addWidget(widgets::plainLabel(u"Error fetching version"_s, panel, u"drawerVersionError"_s));
     }
     layout->addStretch();
 
@@ -326,11 +325,11 @@ void HomeScreen::_rebuildDrawer() {
         delete loading;
         QWidget* panel = _drawer->widget();
         if (!error.isEmpty()) {
-            entries->addWidget(plainLabel(u"Error: "_s + error, panel, u"drawerError"_s));
+            entries->addWidget(widgets::plainLabel(u"Error: "_s + error, panel, u"drawerError"_s));
             co_return;
         }
         if (items.isEmpty()) {
-            entries->addWidget(plainLabel(u"No items available"_s, panel, u"drawerNoItems"_s));
+            entries->addWidget(widgets::plainLabel(u"No items available"_s, panel, u"drawerNoItems"_s));
         }
         for (const DrawerEntry& item : items) {
             QWidget* button = _entryButton(item, expanded, location);

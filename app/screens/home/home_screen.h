@@ -45,6 +45,7 @@ private:
     void _rebuildDrawer();
     void _animateDrawerWidth();
     void _installJobNotifications();
+    void _handLabelsToJobs();
     QWidget* _userCard(const providers::UserData& user, bool expanded);
     QWidget* _entryButton(const DrawerEntry& entry, bool expanded, const QString& currentLocation);
 
@@ -58,9 +59,13 @@ private:
     QWidget* _contentArea;
     QPointer<QWidget> _content;
     int _drawerBuild = 0;
+    widgets::CoalescedCall _drawerChanged{this, [this] { _rebuildDrawer(); }};
     widgets::CoalescedCall _themeOrLanguageChanged{this, [this] {
         _restyle();
         _rebuildDrawer();
+        if (_notificationsInstalled) {
+            _handLabelsToJobs(); // completion texts follow the language
+        }
     }};
     bool _notificationsInstalled = false;
 };

@@ -2,6 +2,7 @@
 
 #include "generated/intl/s.h"
 #include "screens/jobs/job_tile.h"
+#include "widgets/common/scrolling_page.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,10 +35,6 @@ void AsyncJobsPage::_rebuild() {
         empty->setWordWrap(true);
         layout->addWidget(empty);
     } else {
-        auto* scroll = new QScrollArea(_body);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->viewport()->setAutoFillBackground(false);
         auto* list = new QWidget;
         list->setAutoFillBackground(false);
         auto* listLayout = new QVBoxLayout(list);
@@ -47,7 +44,8 @@ void AsyncJobsPage::_rebuild() {
             listLayout->addWidget(new JobTile(job, [this, job] { _processor.dismissJob(job); }, list));
         }
         listLayout->addStretch();
-        scroll->setWidget(list);
+        QScrollArea* scroll = widgets::scrollingPage(list, _body);
+        scroll->viewport()->setAutoFillBackground(false);
         layout->addWidget(scroll, 1);
         auto* dismissAll = new QPushButton(intl::S::of().labelDismissAll(), _body);
         dismissAll->setObjectName(u"jobsDismissAll"_s);

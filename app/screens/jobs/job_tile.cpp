@@ -2,6 +2,7 @@
 
 #include "generated/intl/s.h"
 #include "widgets/common/app_theme.h"
+#include "widgets/common/plain_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,10 +41,7 @@ JobTile::JobTile(const services::AsyncJobPtr& job, std::function<void()> onDismi
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
 
-    auto* title = new QLabel(job->title, this);
-    title->setObjectName(u"jobTitle"_s);
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
+    QLabel* title = widgets::plainLabel(job->title, this, u"jobTitle"_s);
     title->setFont(widgets::appFont(15, QFont::Bold));
     layout->addWidget(title);
 

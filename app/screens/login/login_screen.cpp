@@ -138,6 +138,8 @@ void LoginScreen::login() {
 
 QCoro::Task<> LoginScreen::_login() {
     QPointer<LoginScreen> self(this);
+    // The registry outlives every screen; this one may be gone when an await returns.
+    core::AppServices& services = _services;
     _busy = true;
     _form->setBusy(true);
     const QString email = _email->text();
@@ -145,12 +147,12 @@ QCoro::Task<> LoginScreen::_login() {
     const bool remember = _rememberUser->isChecked();
     bool failed = false;
     try {
-        const QString solution = co_await _services.get<services::ChallengeHelper>().requestAndResolveChallenge();
+        const QString solution = co_await services.get<services::ChallengeHelper>().requestAndResolveChallenge();
         // A named request: GCC 12 destroys a temporary built inside a co_await expression
         // a second time when the awaited call throws.
         models::LoginRequest request{email, password, solution};
-        co_await _services.get<services::ApiService>().login(std::move(request));
-        _services.get<providers::HomeScreenProvider>().refreshUserData();
+        co_await services.get<services::ApiService>().login(std::move(request));
+        services.get<providers::HomeScreenProvider>().refreshUserData();
         platform::PreferencesStore& preferences = *platform::current().preferences;
         preferences.setString(u"username"_s, email);
         preferences.setBool(u"rememberUser"_s, remember);

@@ -219,6 +219,16 @@ TEST_F(ShellEndToEndTest, DrawerOffersCreateOnlyWithThePermissionAndNeverUsers) 
     }
 }
 
+TEST_F(ShellEndToEndTest, TheDrawerToggleCollapsesAndExpandsTheDrawer) {
+    signInAna();
+    for (const int width : {screens::HomeScreen::kCollapsedWidth, screens::HomeScreen::kExpandedWidth}) {
+        // The toggle sits in the drawer it rebuilds: the click must survive its own button.
+        QTest::mouseClick(find<QToolButton>(u"drawerToggle"_s), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return find(u"homeDrawer"_s)->width() == width && find(u"drawerToggle"_s); }));
+    }
+    EXPECT_NE(find(u"userCardName"_s), nullptr) << "expanded again, with the name";
+}
+
 TEST_F(ShellEndToEndTest, DashboardListsTheFiveNewestRecentContainersInLocalTime) {
     // Stored in UTC, shown in this machine's zone (set here to one with a half-hour offset).
     qputenv("TZ", "Asia/Kolkata");
