@@ -23,11 +23,36 @@ AsyncJobsPage::AsyncJobsPage(services::AsyncProcessor& processor, QWidget* paren
 }
 
 void AsyncJobsPage::_rebuild() {
+    const QList<services::AsyncJobPtr> jobs = _processor.jobs();
+    if (_listLayout && jobs == _shownJobs) {
+        // The same jobs, only their progress or state moved: the tiles are swapped in
+        // place, so the list keeps its height and its scroll position.
+        for (qsizetype i = 0; i < _tiles.size(); ++i) {
+            QWidget* fresh = _tile(jobs[i]);
+            delete _listLayout->replaceWidget(_tiles[i], fresh);
+            delete _tiles[i];
+            _tiles[i] = fresh;
+        }
+    } else {
+        _rebuildBody(jobs);
+    }
+    // Marking seen notifies only when a job was still unseen, so the rebuild this causes
+    // ends with nothing left to mark and the page settles.
+    _processor.setSeenJobs();
+}
+
+QWidget* AsyncJobsPage::_tile(const services::AsyncJobPtr& job) {
+    return new JobTile(job, [this, job] { _processor.dismissJob(job); }, _listLayout->parentWidget());
+}
+
+void AsyncJobsPage::_rebuildBody(const QList<services::AsyncJobPtr>& jobs) {
     delete _body;
+    _listLayout = nullptr;
+    _tiles.clear();
+    _shownJobs = jobs;
     _body = new QWidget(this);
     auto* layout = new QVBoxLayout(_body);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QList<services::AsyncJobPtr> jobs = _processor.jobs();
     if (jobs.isEmpty()) {
         auto* empty = new QLabel(intl::S::of().labelNoActiveJobs(), _body);
         empty->setObjectName(u"noActiveJobs"_s);
@@ -37,13 +62,14 @@ void AsyncJobsPage::_rebuild() {
     } else {
         auto* list = new QWidget;
         list->setAutoFillBackground(false);
-        auto* listLayout = new QVBoxLayout(list);
-        listLayout->setContentsMargins(0, 0, 8, 0);
-        listLayout->setSpacing(10);
+        _listLayout = new QVBoxLayout(list);
+        _listLayout->setContentsMargins(0, 0, 8, 0);
+        _listLayout->setSpacing(10);
         for (const services::AsyncJobPtr& job : jobs) {
-            listLayout->addWidget(new JobTile(job, [this, job] { _processor.dismissJob(job); }, list));
+            _tiles.append(_tile(job));
+            _listLayout->addWidget(_tiles.last());
         }
-        listLayout->addStretch();
+        _listLayout->addStretch();
         QScrollArea* scroll = widgets::scrollingPage(list, _body);
         scroll->viewport()->setAutoFillBackground(false);
         layout->addWidget(scroll, 1);
@@ -54,9 +80,6 @@ void AsyncJobsPage::_rebuild() {
         layout->addWidget(dismissAll, 0, Qt::AlignRight);
     }
     _layout->addWidget(_body);
-    // Marking seen notifies only when a job was still unseen, so the rebuild this causes
-    // ends with nothing left to mark and the page settles.
-    _processor.setSeenJobs();
 }
 
 } // namespace vouchly::screens

@@ -4,7 +4,10 @@
 #include "support/qt_test_helpers.h"
 
 #include <QPointer>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +44,37 @@ TEST(AsyncJobsPageTest, MarksItsJobsSeenAndThenSettles) {
     QTest::mouseClick(dismissButtons.first(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return page.findChildren<QWidget*>(u"jobTile"_s).size() == 1; }));
     EXPECT_EQ(processor.jobs().size(), 1);
+}
+
+TEST(AsyncJobsPageTest, AProgressStepKeepsTheListWhereItWasScrolled) {
+    services::AsyncProcessor processor;
+    QList<services::AsyncJobPtr> jobs;
+    for (int i = 0; i < 12; ++i) {
+        jobs.append(processor._addJob(u"VEK - Create"_s, u"Job %1"_s.arg(i)));
+    }
+    screens::AsyncJobsPage page(processor);
+    page.resize(420, 300);
+    page.show();
+    waitUntil([] { return false; }, 100); // the notifications of marking seen are handled
+    QPointer<QScrollArea> scroll = page.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(waitUntil([&] { return scroll->verticalScrollBar()->maximum() > 200; }));
+    const int bottom = scroll->verticalScrollBar()->maximum();
+    scroll->verticalScrollBar()->setValue(bottom);
+
+    processor._updateJob(jobs.last(), services::JobState::inProgress, 0.5);
+    auto lastState = [&] {
+        const QList<QLabel*> states = page.findChildren<QLabel*>(u"jobState"_s);
+        return states.isEmpty() ? QString() : states.last()->text();
+    };
+    ASSERT_TRUE(waitUntil([&] { return lastState() == u"Processing..."_s; }));
+    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(scroll) << "the list stays";
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), bottom);
+    EXPECT_EQ(page.findChildren<QWidget*>(u"jobTile"_s).size(), 12);
+
+    processor._addJob(u"VEK - Create"_s, u"One more"_s); // another job: the whole list again
+    EXPECT_TRUE(waitUntil([&] { return page.findChildren<QWidget*>(u"jobTile"_s).size() == 13; }));
 }
 
 TEST(LoginFormTest, EmailCheckIsTheLowerCasePattern) {
